@@ -3,8 +3,13 @@
 #include <cstdint>
 #include <filesystem>
 #include <functional>
+#include <memory>
+#include <mutex>
+#include <optional>
 #include <span>
+#include <vector>
 
+#include "platform/sound_bank.h"
 #include "platform/sounds.h"
 
 namespace talven {
@@ -16,8 +21,9 @@ enum class Voice : std::uint32_t { none = 0 };
 // thread, or in `advance`, which decodes nothing; positions and endings are the same in both.
 class Mixer {
  public:
-  static constexpr int sampleRate = 44100;
-  static constexpr int channels = 2;
+  static constexpr int sampleRate = soundRate;
+  static constexpr int channels = soundChannels;
+  static constexpr int maxVoices = 64;
 
   // Throws std::runtime_error, naming the file, when the sounds are missing or damaged.
   explicit Mixer(const std::filesystem::path& dataDir);
@@ -51,6 +57,41 @@ class Mixer {
 
   // Told of every sound that starts.
   std::function<void(Sound)> onPlay;
+
+ private:
+  struct Playing {
+    Voice voice;
+    Sound sound;
+    int priority;
+    bool loop;
+    std::int64_t frames;
+    std::int64_t frame = 0;
+    double gain;
+    double targetGain;
+    std::int64_t fadeFrames = 0;  // left until `targetGain`
+    // The gain that the last mixed block ended on. The next glides from it, so nothing clicks.
+    std::optional<float> heardGain;
+    std::unique_ptr<SoundStream> stream;  // opened when first heard
+
+    void advance(int count);
+    bool ended() const { return frame >= frames; }
+    bool silent() const { return gain <= 0 && targetGain <= 0; }
+  };
+
+  void freeOneVoice();
+  template <class Test>
+  void stopIf(Test test);
+  void mixBlock(std::span<float> out);
+  void mixVoice(Playing& playing, std::span<float> out);
+  void limit(std::span<float> out);
+
+  const SoundBank bank_;
+  mutable std::mutex mutex_;
+  std::vector<Playing> voices_;    // oldest first
+  std::vector<Playing> stopping_;  // heard for one more block, while they fade out
+  std::uint32_t voicesStarted_ = 0;
+  Voice currentMusic_ = Voice::none;
+  float limiterGain_ = 1;
 };
 
 }  // namespace talven

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <span>
+#include <string>
+
+#include "platform/sounds.h"
+
+namespace talven {
+
+// Baked sounds, and the mix, are interleaved stereo at this rate.
+inline constexpr int soundRate = 44100;
+inline constexpr int soundChannels = 2;
+
+// Reads one baked sound from its file, a piece at a time.
+class SoundStream {
+ public:
+  virtual ~SoundStream() = default;
+  // Fills `out` with the frames from `frame` on. What cannot be read is silence.
+  virtual void read(std::int64_t frame, std::span<float> out) = 0;
+};
+
+// The baked sounds of one folder: effects as raw 16-bit samples, music as Ogg Vorbis. Their lengths
+// come from an index, so a game that nobody hears never opens a sound.
+class SoundBank {
+ public:
+  // Each line is a file's name, its frames and its bytes, in the order of `Sound`.
+  static constexpr const char* indexName = "index.txt";
+  static constexpr const char* effectExtension = ".pcm";
+  static constexpr const char* musicExtension = ".ogg";
+
+  // Throws std::runtime_error, naming the file, when one is missing or has the wrong size.
+  explicit SoundBank(std::filesystem::path folder);
+
+  std::int64_t frames(Sound sound) const { return entry(sound).frames; }
+  bool isMusic(Sound sound) const { return entry(sound).file.ends_with(musicExtension); }
+  std::unique_ptr<SoundStream> open(Sound sound) const;
+
+ private:
+  struct Entry {
+    std::string file;
+    std::int64_t frames = 0;
+  };
+  const Entry& entry(Sound sound) const { return entries_[static_cast<std::size_t>(sound)]; }
+
+  std::filesystem::path folder_;
+  std::array<Entry, soundCount> entries_;
+};
+
+}  // namespace talven
