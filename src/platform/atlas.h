@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <optional>
 #include <span>
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -28,8 +29,35 @@ struct PlacedGlyph {
   double scale = 1;
 };
 
-// The index of the baked art: where each sprite frame and glyph lies, and the fonts' measures.
-// It is small; the texels are a file of their own that only a renderer reads.
+// Where each sprite frame and glyph lies, and the fonts' measures: what the baker writes.
+struct AtlasIndex {
+  static constexpr std::string_view fileName = "atlas.index";
+  static constexpr std::string_view texelFileName = "atlas.texels";
+  static constexpr char firstGlyph = ' ';
+  static constexpr char lastGlyph = '~';
+
+  // In ems, with the pen on the baseline. A space has a quad of no width.
+  struct Glyph {
+    AtlasQuad quad;
+    float advance = 0;
+  };
+  // In pixels; the baseline counts from the top of the line box.
+  struct FontMetrics {
+    float size = 0, lineHeight = 0, baseline = 0;
+  };
+  using Frame = std::vector<AtlasQuad>;
+
+  std::uint16_t pageCount = 0;
+  std::array<std::vector<Frame>, spriteCount> sprites;
+  std::array<Glyph, lastGlyph - firstGlyph + 1> glyphs;
+  std::array<FontMetrics, fontCount> fonts;
+
+  // The contents of the index file.
+  std::string encode() const;
+};
+
+// The baked art as the game looks it up. The index is small; the texels are a file of their own
+// that only a renderer reads.
 class Atlas {
  public:
   // Pages are square. A texel is a half float: the distance to the ink's edge in texels, positive
@@ -53,6 +81,13 @@ class Atlas {
   // The glyphs of a text around an anchor at (0, 0), before the text's scale and rotation.
   std::vector<PlacedGlyph> layOut(Font font, std::string_view text, HAlign halign,
                                   VAlign valign) const;
+
+ private:
+  const AtlasIndex::Glyph& glyph(char character) const;
+  double widthInEms(std::string_view line) const;
+
+  AtlasIndex index_;
+  std::filesystem::path texelFile_;
 };
 
 }  // namespace talven
