@@ -1,5 +1,7 @@
 #include "platform/ini.h"
 
+// Compiled in here, without wide characters: the shared library would bring in all of ICU.
+#define SI_IMPLEMENTATION
 #define SI_NO_CONVERSION
 #include <SimpleIni.h>
 
