@@ -53,8 +53,6 @@ struct Row {
   static constexpr double colorSpeed = pi / 128;
   static constexpr double spikeSpeed = pi / 128;
 
-  bool isCheckpoint = false;  // the builders leave such a row empty
-
   double invertStart = pi / 2;  // centre of gap 0
   double invertDist = pi;       // from gap 0 to gap 1
   int invertDir = 1;
