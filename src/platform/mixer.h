@@ -11,11 +11,9 @@
 
 #include "platform/sound_bank.h"
 #include "platform/sounds.h"
+#include "platform/voice.h"
 
 namespace talven {
-
-// One playing of a sound. It may outlive the playing: calls on an ended voice do nothing.
-enum class Voice : std::uint32_t { none = 0 };
 
 // Plays the baked sounds. Time passes either in `mix`, which an audio device calls from its own
 // thread, or in `advance`, which decodes nothing; positions and endings are the same in both.

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/vec2.h"
+
 namespace talven {
 
 // A small generator (SplitMix64) with range functions of its own, so that a seed gives the same
@@ -29,6 +31,8 @@ class Random {
   constexpr int whole(int least, int most) { return least + whole(most - least); }
   constexpr bool coin() { return whole(1) == 1; }
   constexpr int sign() { return coin() ? 1 : -1; }
+  // Each axis -1 or +1.
+  constexpr Vec2 diagonal() { return {static_cast<double>(sign()), static_cast<double>(sign())}; }
 
   template <class Items>
   constexpr auto pick(const Items& items) {

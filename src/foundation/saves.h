@@ -1,0 +1,19 @@
+#pragma once
+
+namespace talven {
+
+struct Game;
+
+// pref.ini. The mode flag `vorlane` is read only by `loadLaunchMode`, so that a switch between the
+// modes holds even when the file cannot be written.
+void loadLaunchMode(Game& game);
+void loadPref(Game& game);
+void savePref(Game& game);
+
+// The story's progress and cast, in game.sav. Each of these also loads or saves the preferences.
+void loadData(Game& game);
+// Also posts the best times to the leaderboards.
+void saveData(Game& game);
+void resetData(Game& game);
+
+}  // namespace talven
