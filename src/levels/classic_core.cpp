@@ -1,4 +1,4 @@
-// The first core: one character, one gap, and a new kind of spike every other level.
+// The first core: one character, one gap, and the kinds of spike brought in one by one.
 // Its levels have rows 1-3, 5-7 and 9-11.
 
 #include <algorithm>

@@ -167,7 +167,7 @@ void addDoublePairs(RowDraft& row, const Angles& spots, double secondTimer) {
   row.add({.at = inPairs(spots), .kind = doubleSpike, .timer = {0, secondTimer}, .owner = {1, 2}});
 }
 
-// A spike for each character, and jumpers of both that share a third of the rim with two blanks.
+// A spike for each character, then jumpers of each in turn, the more the closer together.
 void jumperStairs(RowDraft& row, double gap, int jumpers) {
   const double step = 2 * pi / 3 / (jumpers + 2);
   row.invertDist = -2 * pi / 3;

@@ -1,6 +1,5 @@
 // The second core: the next planet stands still, and chasers run after a character who has dug in.
-// Its levels have rows 1-3, 5-8 and 10-12. A chaser's angle is also the home that it walks back to,
-// and is used as written: whole turns count.
+// Its levels have rows 1-3, 5-8 and 10-12.
 
 #include "levels/cores.h"
 #include "levels/row_draft.h"

@@ -1,5 +1,8 @@
 #include "levels/row_draft.h"
 
+#include <iterator>
+#include <utility>
+
 namespace talven::levels {
 namespace {
 
