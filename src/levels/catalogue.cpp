@@ -1,6 +1,7 @@
 #include "levels/catalogue.h"
 
-#include "levels/cores.h"
+#include "foundation/cores.h"
+#include "levels/builders.h"
 #include "levels/row_draft.h"
 
 namespace talven {
@@ -8,15 +9,13 @@ namespace {
 
 using namespace levels;
 
-enum StoryCore { classicCore, partnerCore, duetsCore, invertCore, colorCore, reverseCore };
-
 constexpr double orbitSpeed = 0.05;  // radians per tick
 
-int goalRow(int core, int level) {
-  if (core == classicCore && level == tutorialLevel) return 5;
-  if (core == partnerCore && level == bossLevel) return 14;
-  if (core == reverseCore) return 10;
-  return 12 + core;
+int goalRow(CoreKind core, int level) {
+  if (core == LVLCLASSIC && level == tutorialLevel) return 5;
+  if (core == LVLPARTNER && isBossLevel(core, level)) return 14;
+  if (core == LVLREVERSE) return 10;
+  return 12 + storyNumber(core);
 }
 
 // Gaps turn against the orbit, and both change direction from one level to the next.
@@ -35,14 +34,15 @@ RowTable defaultTable(int WINSCORE, int level) {
 }  // namespace
 
 RowTable buildLevel(int core, int level, Random& random) {
-  RowTable table = defaultTable(goalRow(core, level), level);
-  switch (core) {
-    case classicCore: buildLevelClassic(table, level); break;
-    case partnerCore: buildLevelPartner(table, level); break;
-    case duetsCore: buildLevelDuets(table, level); break;
-    case invertCore: buildLevelInvert(table, level); break;
-    case colorCore: buildLevelColor(table, level); break;
-    case reverseCore: buildLevelReverse(table, random); break;
+  const CoreKind kind = storyCores.at(core);
+  RowTable table = defaultTable(goalRow(kind, level), level);
+  switch (kind) {
+    case LVLCLASSIC: buildLevelClassic(table, level); break;
+    case LVLPARTNER: buildLevelPartner(table, level); break;
+    case LVLDUETS: buildLevelDuets(table, level); break;
+    case LVLINVERT: buildLevelInvert(table, level); break;
+    case LVLCOLOR: buildLevelColor(table, level); break;
+    default: buildLevelReverse(table, random); break;
   }
   for (const Row& row : table.rows) table.totalSpikes += static_cast<int>(row.spikes.size());
   return table;

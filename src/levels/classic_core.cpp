@@ -5,7 +5,7 @@
 #include <array>
 #include <cmath>
 
-#include "levels/cores.h"
+#include "levels/builders.h"
 #include "levels/row_draft.h"
 
 namespace talven::levels {

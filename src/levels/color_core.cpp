@@ -4,8 +4,8 @@
 
 #include <cmath>
 
+#include "levels/builders.h"
 #include "levels/color_core_early.h"
-#include "levels/cores.h"
 #include "levels/row_draft.h"
 
 namespace talven::levels {

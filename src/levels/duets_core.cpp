@@ -4,7 +4,7 @@
 #include <algorithm>
 #include <array>
 
-#include "levels/cores.h"
+#include "levels/builders.h"
 #include "levels/row_draft.h"
 
 namespace talven::levels {

@@ -1,7 +1,8 @@
 // The second core: the next planet stands still, and chasers run after a character who has dug in.
 // Its levels have rows 1-3, 5-8 and 10-12.
 
-#include "levels/cores.h"
+#include "foundation/cores.h"
+#include "levels/builders.h"
 #include "levels/row_draft.h"
 
 namespace talven::levels {
@@ -263,7 +264,7 @@ void bossChain(RowDraft& row) {
 
 void buildLevelPartner(RowTable& table, int level) {
   table.tSpeed = 0;
-  if (level == bossLevel)
+  if (isBossLevel(LVLPARTNER, level))
     for (int i = 1; i < table.WINSCORE - 1; ++i) buildRow(table, i, bossChain);
   buildRows(table, level,
             {standingPlanets, tallSpikesAndDoubles, chasers, batChasers, mixedChasers, chaserWalls,

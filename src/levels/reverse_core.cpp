@@ -1,6 +1,6 @@
 // The last core: a single level, climbed outward.
 
-#include "levels/cores.h"
+#include "levels/builders.h"
 #include "levels/row_draft.h"
 
 namespace talven::levels {

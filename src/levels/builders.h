@@ -9,7 +9,6 @@
 namespace talven::levels {
 
 inline constexpr int tutorialLevel = 0;
-inline constexpr int bossLevel = 11;
 
 void buildLevelClassic(RowTable& table, int level);
 void buildLevelPartner(RowTable& table, int level);
