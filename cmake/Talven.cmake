@@ -26,9 +26,11 @@ if(TALVEN_SANITIZE)
   add_link_options(${sanitizers})
 endif()
 
-# talven_library(NAME FOLDER [libraries...]): the sources of one folder as a static library.
-function(talven_library name folder)
-  file(GLOB sources CONFIGURE_DEPENDS ${folder}/*.cpp)
+# talven_library(NAME FOLDERS [libraries...]): the sources of some folders as a static library.
+# FOLDERS is one folder or a quoted list of them, which may hold wildcards.
+function(talven_library name folders)
+  list(TRANSFORM folders APPEND /*.cpp OUTPUT_VARIABLE patterns)
+  file(GLOB sources CONFIGURE_DEPENDS ${patterns})
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   add_library(${name} STATIC ${sources})
   target_include_directories(${name} PUBLIC ${PROJECT_SOURCE_DIR}/src)
