@@ -1,0 +1,214 @@
+#include "platform/render/mesher.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <ranges>
+
+
+namespace talven::render {
+namespace {
+
+// Up to this many cells, one quad is cheaper than the several that would follow a mark's edge.
+constexpr int fewCells = 16;
+
+float narrow(double value) { return static_cast<float>(value); }
+std::array<float, 2> narrow(Vec2 v) { return {narrow(v.x), narrow(v.y)}; }
+
+Vertex paintedVertex(Paint paint) {
+  const auto alpha = static_cast<std::uint8_t>(paint.alpha * 255 + 0.5);
+  return {.color = {paint.color.r, paint.color.g, paint.color.b, alpha}};
+}
+
+// A convex polygon that starts as a rectangle and is cut by up to four lines.
+struct Outline {
+  std::array<Vec2, 12> corners{};
+  std::size_t count = 0;
+
+  // Keeps the part in which the linear function `depth` is not negative.
+  template <class Depth>
+  void cut(Depth depth) {
+    Outline kept;
+    for (std::size_t i = 0; i < count && kept.count + 2 <= corners.size(); ++i) {
+      const Vec2 from = corners[i];
+      const Vec2 to = corners[(i + 1) % count];
+      const double a = depth(from);
+      const double b = depth(to);
+      if (a >= 0) kept.corners[kept.count++] = from;
+      if (a * b < 0) kept.corners[kept.count++] = from + (to - from) * (a / (a - b));
+    }
+    *this = kept;
+  }
+};
+
+Outline outlineOf(const Stamp& stamp, const Bounds& area) {
+  Outline outline{.count = 4};
+  std::ranges::copy(stamp.corners(), outline.corners.begin());
+  outline.cut([&](Vec2 p) { return p.x - area.min.x; });
+  outline.cut([&](Vec2 p) { return area.max.x - p.x; });
+  outline.cut([&](Vec2 p) { return p.y - area.min.y; });
+  outline.cut([&](Vec2 p) { return area.max.y - p.y; });
+  return outline;
+}
+
+void addFlatVertices(std::vector<Vertex>& out, Vertex vertex, const Bounds& area) {
+  for (const Vec2 corner : area.corners()) {
+    vertex.position = narrow(corner);
+    out.push_back(vertex);
+  }
+}
+
+void addEdgeVertices(std::vector<Vertex>& out, Vertex vertex, const Bounds& area,
+                     const Figure& figure) {
+  const Vec2 anchor = figure.anchor(area);
+  const std::array ramps = figure.ramps(anchor);
+  vertex.form = {narrow(ramps[0].bend), narrow(ramps[1].bend), narrow(figure.isPinched()),
+                 narrow(figure.isReflex())};
+  for (const Vec2 corner : area.corners()) {
+    const Vec2 local = corner - anchor;
+    vertex.position = narrow(corner);
+    vertex.local = narrow(local);
+    for (std::size_t i = 0; i < ramps.size(); ++i) vertex.ramps[i] = narrow(ramps[i].at(local));
+    out.push_back(vertex);
+  }
+}
+
+void addFieldVertices(std::vector<Vertex>& out, Vertex vertex, const Bounds& area,
+                      const Stamp& stamp) {
+  // However small the sprite, its ink must have faded out where the quad ends.
+  constexpr double softest = 0.5 / (Atlas::padding - 0.5);
+  vertex.form[0] = narrow(std::max(stamp.pixelsPerTexel(), softest));
+  const Vec2 onPage{static_cast<double>(stamp.quad->x), static_cast<double>(stamp.quad->y)};
+  const Outline outline = outlineOf(stamp, area);
+  for (const Vec2 corner : std::span(outline.corners).first(outline.count)) {
+    vertex.position = narrow(corner);
+    vertex.local = narrow((onPage + stamp.texelAt(corner)) / Atlas::pageSize);
+    out.push_back(vertex);
+  }
+}
+
+}  // namespace
+
+const Mesh& Mesher::build(const Picture& picture) {
+  resetGrid(picture);
+  for (const Mark& mark : picture.marks() | std::views::reverse) lay(mark);
+
+  mesh_.vertices.clear();
+  mesh_.indices.clear();
+  mesh_.batches.clear();
+  for (const Patch& patch : fills_) emit(patch);
+  for (const Patch& patch : blends_ | std::views::reverse) emit(patch);
+  return mesh_;
+}
+
+void Mesher::resetGrid(const Picture& picture) {
+  screen_ = picture.screen();
+  cell_ = {cellPixels, cellPixels * screen_.max.y / picture.pixels().y};
+  columns_ = static_cast<int>(std::ceil(picture.pixels().x / cellPixels));
+  rows_ = static_cast<int>(std::ceil(picture.pixels().y / cellPixels));
+  hidden_.assign(static_cast<std::size_t>(columns_) * rows_, false);
+  fills_.clear();
+  blends_.clear();
+}
+
+Mesher::Cells Mesher::cellsUnder(const Bounds& bounds) const {
+  return {.left = static_cast<int>(bounds.min.x / cell_.x),
+          .top = static_cast<int>(bounds.min.y / cell_.y),
+          .right = std::min(static_cast<int>(bounds.max.x / cell_.x) + 1, columns_),
+          .bottom = std::min(static_cast<int>(bounds.max.y / cell_.y) + 1, rows_)};
+}
+
+bool Mesher::isHidden(const Cells& cells) const {
+  for (int row = cells.top; row < cells.bottom; ++row) {
+    const auto line = hidden_.begin() + row * columns_;
+    if (std::find(line + cells.left, line + cells.right, false) != line + cells.right) return false;
+  }
+  return true;
+}
+
+void Mesher::lay(const Mark& mark) {
+  const Cells cells = cellsUnder(mark.bounds);
+  if (isHidden(cells)) return;
+  const auto* figure = std::get_if<Figure>(&mark.shape);
+  if (!figure) {
+    blends_.push_back({&mark, mark.bounds, Shading::field});
+  } else if ((cells.right - cells.left) * (cells.bottom - cells.top) <= fewCells) {
+    blends_.push_back({&mark, mark.bounds, Shading::edge});
+  } else {
+    const auto first = static_cast<std::ptrdiff_t>(blends_.size());
+    for (int row = cells.top; row < cells.bottom; ++row) {
+      layRow(mark, *figure, row, cells.left, cells.right);
+    }
+    // One mark's patches do not overlap, so they may be drawn in the order with the fewest batches.
+    std::partition(blends_.begin() + first, blends_.end(),
+                   [](const Patch& patch) { return patch.shading == Shading::edge; });
+  }
+}
+
+void Mesher::layRow(const Mark& mark, const Figure& figure, int row, int left, int right) {
+  // From a cell's centre to its farthest pixel, and on over the width of a smoothed edge.
+  const double reach = std::hypot(cell_.x, cell_.y) / 2 + 0.5;
+  const Shading inside = mark.paint.alpha >= 1 ? Shading::opaque : Shading::wash;
+  const std::uint8_t* hidden = &hidden_[row * columns_];
+
+  std::optional<Shading> run;
+  int runStart = left;
+  std::optional<Shading> shading;
+  double sameUntil = -1;  // the last column that is known to have `shading`
+  for (int column = left; column <= right; ++column) {
+    const bool shows = column < right && !hidden[column];
+    if (shows && column > sameUntil) {
+      const double depth = figure.depthAt({(column + 0.5) * cell_.x, (row + 0.5) * cell_.y});
+      sameUntil = column + (std::abs(depth) - reach) / cell_.x;
+      shading = depth >= reach ? inside : Shading::edge;
+      if (!(depth > -reach)) shading.reset();
+    }
+    const std::optional<Shading> here = shows ? shading : std::nullopt;
+    if (here == run) continue;
+    if (run) layRun(mark, *run, row, runStart, column);
+    run = here;
+    runStart = column;
+  }
+}
+
+void Mesher::layRun(const Mark& mark, Shading shading, int row, int left, int right) {
+  const Bounds area{{left * cell_.x, row * cell_.y}, {right * cell_.x, (row + 1) * cell_.y}};
+  const Patch patch{&mark, area.within(mark.bounds), shading};
+  if (shading != Shading::opaque) {
+    blends_.push_back(patch);
+    return;
+  }
+  fills_.push_back(patch);
+  std::fill_n(hidden_.begin() + row * columns_ + left, right - left, true);
+}
+
+void Mesher::emit(const Patch& patch) {
+  const std::size_t before = mesh_.vertices.size();
+  const Vertex vertex = paintedVertex(patch.mark->paint);
+  int page = 0;
+  if (patch.shading == Shading::field) {
+    const auto& stamp = std::get<Stamp>(patch.mark->shape);
+    page = stamp.quad->page;
+    addFieldVertices(mesh_.vertices, vertex, patch.area, stamp);
+  } else if (patch.shading == Shading::edge) {
+    addEdgeVertices(mesh_.vertices, vertex, patch.area, std::get<Figure>(patch.mark->shape));
+  } else {
+    addFlatVertices(mesh_.vertices, vertex, patch.area);
+  }
+  addFan(mesh_.vertices.size() - before, patch.shading, page);
+}
+
+// Over the last `corners` vertices.
+void Mesher::addFan(std::size_t corners, Shading shading, int page) {
+  std::vector<Batch>& batches = mesh_.batches;
+  if (batches.empty() || batches.back().shading != shading || batches.back().page != page) {
+    batches.push_back({shading, page});
+  }
+  const auto first = static_cast<std::uint32_t>(mesh_.vertices.size() - corners);
+  for (std::uint32_t i = 2; i < corners; ++i) {
+    mesh_.indices.insert(mesh_.indices.end(), {first, first + i - 1, first + i});
+    batches.back().indexCount += 3;
+  }
+}
+
+}  // namespace talven::render
