@@ -10,8 +10,6 @@ struct Edge {
   Vec2 from, to;
 };
 
-double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
 Bounds around(Vec2 centre, Vec2 radii) { return {centre - radii, centre + radii}; }
 
 Bounds mapCorners(const Bounds& bounds, const auto& map) {

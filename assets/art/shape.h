@@ -81,8 +81,6 @@ Shape polygon(const std::vector<Vec2>& corners);
 // Closed contours filled by their winding, so that they may overlap and have holes.
 Shape contours(const std::vector<std::vector<Vec2>>& loops);
 
-inline double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-inline double length(Vec2 v) { return std::sqrt(dot(v, v)); }
 inline Vec2 mix(Vec2 from, Vec2 to, double amount) { return from + (to - from) * amount; }
 inline double mix(double from, double to, double amount) { return from + (to - from) * amount; }
 Vec2 rotate(Vec2 v, double degrees);

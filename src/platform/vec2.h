@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cmath>
 #include <numbers>
 
 namespace talven {
@@ -23,5 +24,9 @@ struct Vec2 {
   constexpr Vec2& operator+=(Vec2 o) { return *this = *this + o; }
   constexpr Vec2& operator-=(Vec2 o) { return *this = *this - o; }
 };
+
+constexpr double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
+constexpr double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+inline double length(Vec2 v) { return std::sqrt(dot(v, v)); }
 
 }  // namespace talven

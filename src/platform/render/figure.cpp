@@ -13,9 +13,6 @@ constexpr double fringe = 1.5;
 // An edge that is more pixels away than this is off every screen.
 constexpr double farAway = 1e6;
 
-double dot(Vec2 a, Vec2 b) { return a.x * b.x + a.y * b.y; }
-double length(Vec2 v) { return std::sqrt(dot(v, v)); }
-
 Bounds withFringe(const Bounds& bounds) {
   return {bounds.min - Vec2{fringe, fringe}, bounds.max + Vec2{fringe, fringe}};
 }
@@ -79,9 +76,7 @@ Figure Figure::slice(Vec2 centre, double radius, double start, double span) {
 Figure Figure::polygon(std::span<const Vec2> corners) {
   const std::size_t count = corners.size();
   assert(count == 3 || count == 4);
-  const Vec2 a = corners[2] - corners[0];
-  const Vec2 b = corners[count - 1] - corners[1];
-  const double area = a.x * b.y - a.y * b.x;
+  const double area = cross(corners[2] - corners[0], corners[count - 1] - corners[1]) / 2;
   Figure figure;
   if (area == 0 || !std::isfinite(area)) return figure;
 

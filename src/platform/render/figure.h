@@ -30,7 +30,7 @@ struct EdgeRamp {
   Vec2 slope;
   double bend = 0;
 
-  double at(Vec2 p) const { return value + slope.x * p.x + slope.y * p.y; }  // without the bend
+  double at(Vec2 p) const { return value + dot(slope, p); }  // without the bend
 };
 
 // A flat shape in pixels, as up to four edges: the part of a disc or a ring between two lines, or
@@ -69,7 +69,7 @@ class Figure {
     double offset = std::numeric_limits<double>::infinity();
 
     static Line through(Vec2 point, Vec2 normal);
-    double depthAt(Vec2 p) const { return normal.x * p.x + normal.y * p.y + offset; }
+    double depthAt(Vec2 p) const { return dot(normal, p) + offset; }
     bool operator==(const Line&) const = default;
   };
 

@@ -2,9 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 #include <ranges>
-
 
 namespace talven::render {
 namespace {
@@ -151,21 +149,20 @@ void Mesher::layRow(const Mark& mark, const Figure& figure, int row, int left, i
   const Shading inside = mark.paint.alpha >= 1 ? Shading::opaque : Shading::wash;
   const std::uint8_t* hidden = &hidden_[row * columns_];
 
-  std::optional<Shading> run;
+  Shading run = Shading::none;
   int runStart = left;
-  std::optional<Shading> shading;
+  Shading shading = Shading::none;
   double sameUntil = -1;  // the last column that is known to have `shading`
   for (int column = left; column <= right; ++column) {
     const bool shows = column < right && !hidden[column];
     if (shows && column > sameUntil) {
       const double depth = figure.depthAt({(column + 0.5) * cell_.x, (row + 0.5) * cell_.y});
       sameUntil = column + (std::abs(depth) - reach) / cell_.x;
-      shading = depth >= reach ? inside : Shading::edge;
-      if (!(depth > -reach)) shading.reset();
+      shading = depth >= reach ? inside : depth > -reach ? Shading::edge : Shading::none;
     }
-    const std::optional<Shading> here = shows ? shading : std::nullopt;
+    const Shading here = shows ? shading : Shading::none;
     if (here == run) continue;
-    if (run) layRun(mark, *run, row, runStart, column);
+    if (run != Shading::none) layRun(mark, run, row, runStart, column);
     run = here;
     runStart = column;
   }

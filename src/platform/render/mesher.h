@@ -11,6 +11,7 @@ namespace talven::render {
 
 // What a batch of triangles is drawn with, from the cheapest.
 enum class Shading : std::uint8_t {
+  none,
   opaque,  // one colour, not blended
   wash,    // one colour, blended
   edge,    // by the ramps of a figure

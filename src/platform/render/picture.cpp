@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 
-
 namespace talven::render {
 namespace {
 
@@ -12,7 +11,6 @@ constexpr double faintest = 0.5 / 255;
 
 bool isOpaque(Paint paint) { return paint.alpha >= 1; }
 bool isFinite(Vec2 v) { return std::isfinite(v.x + v.y); }
-double cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
 Color tinted(Color color, Color tint) {
   const auto times = [](int a, int b) { return static_cast<std::uint8_t>((a * b + 127) / 255); };
