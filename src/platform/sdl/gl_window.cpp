@@ -2,10 +2,25 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <sanitizer/lsan_interface.h>
+#endif
+
 namespace talven {
+namespace {
+
+Vec2 sizeOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
+  int width = 0;
+  int height = 0;
+  measure(window, &width, &height);
+  return {static_cast<double>(std::max(width, 1)), static_cast<double>(std::max(height, 1))};
+}
+
+}  // namespace
 
 Subsystem::Subsystem(unsigned flags) : flags_(SDL_InitSubSystem(flags) == 0 ? flags : 0) {}
 
@@ -13,6 +28,10 @@ Subsystem::~Subsystem() { SDL_QuitSubSystem(flags_); }
 
 GlWindow::GlWindow(const char* title, Vec2 size)
     : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
+#ifdef __SANITIZE_ADDRESS__
+  // The driver never frees what it sets up here, and is unloaded before a suppression could name it.
+  const __lsan::ScopedDisabler driverLeaks;
+#endif
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
@@ -31,12 +50,9 @@ GlWindow::GlWindow(const char* title, Vec2 size)
   }
 }
 
-Vec2 GlWindow::pixels() const {
-  int width = 0;
-  int height = 0;
-  SDL_GL_GetDrawableSize(handle(), &width, &height);
-  return {static_cast<double>(width), static_cast<double>(height)};
-}
+Vec2 GlWindow::points() const { return sizeOf(handle(), SDL_GetWindowSize); }
+
+Vec2 GlWindow::pixels() const { return sizeOf(handle(), SDL_GL_GetDrawableSize); }
 
 void GlWindow::makeCurrent() const { SDL_GL_MakeCurrent(handle(), context_.get()); }
 

@@ -29,7 +29,8 @@ class GlWindow {
   GlWindow(const char* title, Vec2 size);
 
   SDL_Window* handle() const { return window_.get(); }
-  // In pixels, of which a HiDPI window has more than it has points.
+  // The window's size. On a HiDPI display it has more pixels than points.
+  Vec2 points() const;
   Vec2 pixels() const;
   void makeCurrent() const;
 
