@@ -6,9 +6,7 @@
 #include <stdexcept>
 #include <string>
 
-#ifdef __SANITIZE_ADDRESS__
-#include <sanitizer/lsan_interface.h>
-#endif
+#include "platform/sdl/driver_leaks.h"
 
 namespace talven {
 namespace {
@@ -28,10 +26,7 @@ Subsystem::~Subsystem() { SDL_QuitSubSystem(flags_); }
 
 GlWindow::GlWindow(const char* title, Vec2 size)
     : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
-#ifdef __SANITIZE_ADDRESS__
-  // The driver never frees what it sets up here, and is unloaded before a suppression could name it.
-  const __lsan::ScopedDisabler driverLeaks;
-#endif
+  const ExcuseDriverLeaks excuse{};
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "platform/atlas.h"
+#include "platform/sdl/driver_leaks.h"
 
 namespace talven {
 namespace {
@@ -145,6 +146,7 @@ Renderer::Renderer(const Atlas& atlas)
 
 void Renderer::draw(const render::Picture& picture, const Letterbox& box) {
   const render::Mesh& mesh = mesher_.build(picture);
+  const ExcuseDriverLeaks excuse{};
   beginFrame(box, picture.background());
   upload(GL_ARRAY_BUFFER, mesh.vertices);
   upload(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
