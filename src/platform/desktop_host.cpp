@@ -42,14 +42,12 @@ bool DesktopHost::reload() {
 
 void DesktopHost::pellix_set_music_volume(double volume) {
   note("pellix_set_music_volume " + realToText(volume));
-  settings_.musicVolume = heldVolume(volume);
-  saveVolumes();
+  setVolumes(volume, settings_.fxVolume);
 }
 
 void DesktopHost::pellix_set_fx_volume(double volume) {
   note("pellix_set_fx_volume " + realToText(volume));
-  settings_.fxVolume = heldVolume(volume);
-  saveVolumes();
+  setVolumes(settings_.musicVolume, volume);
 }
 
 void DesktopHost::pellix_set_icon_size(int size) {
@@ -77,8 +75,11 @@ void DesktopHost::note(const std::string& request) {
   if (onRequest) onRequest(request);
 }
 
-// The other settings are written too, as the file had them, to show what can be edited.
-void DesktopHost::saveVolumes() {
+void DesktopHost::setVolumes(double music, double fx) {
+  settings_.musicVolume = heldVolume(music);
+  settings_.fxVolume = heldVolume(fx);
+
+  // The other settings are written too, as the file had them, to show what can be edited.
   Ini ini{fileText_};
   const Settings stored = readSettings(ini);
   ini.set(setting("music"), settings_.musicVolume);

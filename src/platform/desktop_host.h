@@ -24,6 +24,8 @@ class DesktopHost final : public Host {
   // Takes up edits to `host.ini`. True when a volume changed: the game is owed `volumeAnswer`.
   bool reload();
 
+  // Holds them to 0..1 and saves them.
+  void setVolumes(double music, double fx);
   // What is changed through this is not saved.
   Settings& settings() { return settings_; }
 
@@ -46,7 +48,6 @@ class DesktopHost final : public Host {
 
  private:
   void note(const std::string& request);
-  void saveVolumes();
   void keepLowest(std::string_view section, std::string_view id, double value);
 
   Storage& storage_;

@@ -2,8 +2,11 @@
 
 namespace talven {
 
+std::filesystem::path builtDataDir() { return TALVEN_DATA_DIR; }
+
 Headless::Headless(const Options& options)
     : window(options.display, log),
+      memory(log, options.files),
       storage(options.saveDir ? static_cast<Storage&>(disk.emplace(*options.saveDir, log))
                               : memory),
       mixer(options.dataDir),

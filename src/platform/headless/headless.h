@@ -33,19 +33,25 @@ class HeadlessWindow final : public Window {
   Log& log_;
 };
 
+// Where this build baked the art and the sound.
+std::filesystem::path builtDataDir();
+
+struct HeadlessOptions {
+  std::filesystem::path dataDir = builtDataDir();
+  Vec2 display{1136, 640};
+  std::optional<Vec2> insets;  // in place of the host's own
+  bool cheat = false;  // turns the host's switch on
+  MemoryStorage::Files files;  // what the save directory in memory starts with
+  std::optional<std::filesystem::path> saveDir;  // real files instead
+};
+
 // The whole platform with no devices, for tests and tools. Its parts are open to inspection.
 // The mixer's time stands still until its owner advances it.
 class Headless {
  public:
-  struct Options {
-    std::filesystem::path dataDir;
-    Vec2 display{1136, 640};
-    std::optional<Vec2> insets;                    // in place of the host's own
-    bool cheat = false;                            // turns the host's switch on
-    std::optional<std::filesystem::path> saveDir;  // real files, in place of `memory`
-  };
+  using Options = HeadlessOptions;
 
-  explicit Headless(const Options& options);
+  explicit Headless(const Options& options = {});
   Headless(const Headless&) = delete;
   Headless& operator=(const Headless&) = delete;
 
@@ -53,7 +59,7 @@ class Headless {
 
   MemoryLog log;
   HeadlessWindow window;
-  MemoryStorage memory{log};
+  MemoryStorage memory;
   std::optional<DiskStorage> disk;
   Storage& storage;  // whichever of the two is in use
   DesktopHost host{storage, log};

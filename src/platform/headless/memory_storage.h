@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <map>
+#include <utility>
 
 #include "platform/storage.h"
 
@@ -12,7 +13,9 @@ class Log;
 // A save directory that is thrown away, and whose operations fail on demand.
 class MemoryStorage final : public Storage {
  public:
-  explicit MemoryStorage(Log& log) : log_(log) {}
+  using Files = std::map<std::string, std::string>;
+
+  explicit MemoryStorage(Log& log, Files files = {}) : files(std::move(files)), log_(log) {}
 
   bool exists(std::string_view name) const override;
   std::optional<std::string> read(std::string_view name) const override;
@@ -20,7 +23,7 @@ class MemoryStorage final : public Storage {
   bool rename(std::string_view from, std::string_view to) override;
   bool remove(std::string_view name) override;
 
-  std::map<std::string, std::string> files;
+  Files files;
   // Asked before each operation whether it fails. `verb` is "read", "write", "rename" or "remove".
   std::function<bool(std::string_view verb, std::string_view name)> fails;
 

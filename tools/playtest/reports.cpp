@@ -1,0 +1,114 @@
+#include "playtest/reports.h"
+
+#include <nlohmann/json.hpp>
+#include <utility>
+
+#include "play/row_table.h"
+#include "session/session.h"
+
+namespace talven {
+namespace {
+
+using Json = nlohmann::ordered_json;
+
+template <class T>
+Json orNull(const std::optional<T>& value) {
+  return value ? Json(*value) : Json();
+}
+
+template <class Items, class Describe>
+Json listOf(const Items& items, Describe describe) {
+  Json list = Json::array();
+  for (const auto& item : items) list.push_back(describe(item));
+  return list;
+}
+
+Json describeCharacter(const std::optional<CharacterState>& character) {
+  if (!character) return nullptr;
+  return {{"row", character->row},
+          {"planetR", character->planetR},
+          {"r", character->r},
+          {"theta", character->theta},
+          {"moveSpeed", character->moveSpeed},
+          {"jumpSpeed", character->jumpSpeed},
+          {"charFlipped", character->charFlipped}};
+}
+
+Json describeColorPoint(const ColorPoint& point) {
+  return {{"colorTheta", point.colorTheta},
+          {"colorShade", point.colorShade},
+          {"colorMoving", point.colorMoving},
+          {"colorDir", point.colorDir},
+          {"colorDouble", point.colorDouble}};
+}
+
+Json describeSpike(const RowSpike& spike) {
+  return {{"spikeTheta", orNull(spike.spikeTheta)},
+          {"spikeDir", spike.spikeDir},
+          {"movingSpikes", spike.movingSpikes},
+          {"spikeFlying", spike.kind.spikeFlying},
+          {"spikeJumping", spike.kind.spikeJumping},
+          {"spikeDouble", spike.kind.spikeDouble},
+          {"spikeTall", spike.kind.spikeTall},
+          {"spikeChaser", spike.kind.spikeChaser},
+          {"spikeTimer", spike.spikeTimer},
+          {"spikeDoubleLength", spike.spikeDoubleLength},
+          {"spikeHidden", spike.spikeHidden},
+          {"spikeShade", spike.spikeShade}};
+}
+
+Json describeRow(int number, const Row& row) {
+  return {{"row", number},
+          {"invertStart", row.invertStart},
+          {"invertDist", row.invertDist},
+          {"invertDir", row.invertDir},
+          {"invertToggle", row.invertToggle},
+          {"invertDistMoving", row.invertDistMoving},
+          {"invertDistMoveType", static_cast<int>(row.invertDistMoveType)},
+          {"movingDig", row.movingDig},
+          {"childT", orNull(row.childT)},
+          {"childTargetSpike", orNull(row.childTargetSpike)},
+          {"mirrorSpikes", row.mirrorSpikes},
+          {"digShade", row.digShade},
+          {"colorPoints", listOf(row.colorPoints, describeColorPoint)},
+          {"spikes", listOf(row.spikes, describeSpike)}};
+}
+
+}  // namespace
+
+std::string reportState(Session& session) {
+  const Game& game = session.game();
+  const View& view = game.stage.view;
+  Headless& headless = session.headless();
+  const auto soundName = [](Sound sound) { return nameOf(sound); };
+  const Json state{{"step", game.stage.steps},
+                   {"room", nameOf(game.stage.room)},
+                   {"core", game.coreNumber()},
+                   {"level", game.level},
+                   {"view", {view.pos.x, view.pos.y, view.size.x, view.size.y}},
+                   {"lvlTime", game.run.lvlTime},
+                   {"lvlDeaths", game.run.lvlDeaths},
+                   {"validTime", game.run.validTime},
+                   {"DEBUG", game.DEBUG},
+                   {"gamePaused", game.gamePaused},
+                   {"player", describeCharacter(session.character())},
+                   {"sounds", listOf(std::exchange(headless.sounds, {}), soundName)},
+                   {"host", std::exchange(headless.hostRequests, {})}};
+  return state.dump();
+}
+
+std::string reportRows(const Game& game) {
+  const RowTable* table = game.room ? game.room->rowTable() : nullptr;
+  if (!table) return "null";
+
+  Json rows = Json::array();
+  for (int row = 1; row < table->WINSCORE; ++row)
+    rows.push_back(describeRow(row, table->rows.at(row)));
+  const Json report{{"WINSCORE", table->WINSCORE},
+                    {"tSpeed", table->tSpeed},
+                    {"totalSpikes", table->totalSpikes},
+                    {"rows", rows}};
+  return report.dump();
+}
+
+}  // namespace talven
