@@ -1,12 +1,139 @@
 #include "foundation/saves.h"
 
-namespace talven {
+#include <cmath>
+#include <numeric>
 
-void loadLaunchMode(Game&) {}
-void loadPref(Game&) {}
-void savePref(Game&) {}
-void loadData(Game&) {}
-void saveData(Game&) {}
-void resetData(Game&) {}
+#include "foundation/audio.h"
+#include "foundation/game.h"
+#include "foundation/save_file.h"
+#include "platform/storage.h"
+
+namespace talven {
+namespace {
+
+constexpr std::string_view prefFile = "pref.ini";
+
+Ini readPreferences(const Game& game) {
+  return Ini{game.platform->storage.read(prefFile).value_or("")};
+}
+
+SaveFile progressFile(const Game& game) {
+  return {{.wrapped = "game.sav", .plain = "save.ini"}, game.platform->storage, game.platform->log};
+}
+
+Progress readProgress(const Ini& ini) {
+  Progress progress;
+  for (int core = 0; core < NUMCORES; ++core) {
+    const std::string c = std::to_string(core);
+    progress.topLevel[core] = ini.whole(dataKey("toplevel" + c), 0, NUMLEVELS).value_or(0);
+    for (int level = 0; level <= NUMLEVELS; ++level) {
+      const std::string cl = c + std::to_string(level);
+      progress.lvlTimeBest[core][level] = readTime(ini, "lvlTime" + cl).value_or(0);
+      progress.lvlZeroDeaths[core][level] = ini.flag(dataKey("lvlZeroDeaths" + cl)).value_or(false);
+    }
+  }
+  progress.begun = ini.flag(dataKey("begun")).value_or(false);
+  progress.won = ini.flag(dataKey("won")).value_or(false);
+  progress.bestTime = readBestTime(ini);
+  return progress;
+}
+
+Ini writeProgress(const Progress& progress, const Cast& cast) {
+  Ini ini;
+  for (int core = 0; core < NUMCORES; ++core) {
+    const std::string c = std::to_string(core);
+    ini.set(dataKey("toplevel" + c), progress.topLevel[core]);
+    for (int level = 0; level <= NUMLEVELS; ++level) {
+      const std::string cl = c + std::to_string(level);
+      ini.set(dataKey("lvlTime" + cl), progress.lvlTimeBest[core][level]);
+      ini.set(dataKey("lvlZeroDeaths" + cl), progress.lvlZeroDeaths[core][level]);
+    }
+  }
+  ini.set(dataKey("begun"), progress.begun);
+  writeStoryFields(ini, progress.bestTime, progress.won, cast);
+  return ini;
+}
+
+// The two lovers mostly differ, but now and then they are alike.
+Cast drawCast(Random& random) {
+  const int gender = random.whole(1);
+  const bool alike = random.whole(100) <= (gender == 0 ? 10 : 5);
+  return {.GENDER = gender, .GENDER2 = alike ? gender : 1 - gender, .GENDERPHANTOM = random.whole(1)};
+}
+
+Cast readCast(const Ini& ini, const Cast& fallback) {
+  return {.GENDER = ini.whole(dataKey("gender"), 0, 1).value_or(fallback.GENDER),
+          .GENDER2 = ini.whole(dataKey("gender2"), 0, 1).value_or(fallback.GENDER2),
+          .GENDERPHANTOM = ini.whole(dataKey("genderphantom"), 0, 1).value_or(fallback.GENDERPHANTOM)};
+}
+
+// Each finished core's total, without the tutorial, in hundredths of a second.
+void postBestTimes(const Progress& progress, Host& host) {
+  std::int64_t combined = 0;
+  int finished = 0;
+  for (int core = 0; core < NUMCORES; ++core) {
+    if (progress.topLevel[core] != NUMLEVELS) continue;
+    const auto& times = progress.lvlTimeBest[core];
+    const double total = std::accumulate(times.begin() + 1, times.end(), 0.0);
+    const auto score = static_cast<std::int64_t>(std::floor(total / 30 * 100));
+    host.postScore("BestTime" + std::to_string(core + 1), score);
+    combined += score;
+    ++finished;
+  }
+  if (finished == NUMCORES) host.postScore("BestTimeCombined", combined);
+}
+
+}  // namespace
+
+void loadLaunchMode(Game& game) {
+  game.settings.vorlane = readPreferences(game).flag(dataKey("vorlane")).value_or(false);
+}
+
+void loadPref(Game& game) {
+  const Ini ini = readPreferences(game);
+  Settings& settings = game.settings;
+  settings.controlScheme = static_cast<ControlSchemeKind>(
+      ini.whole(dataKey("control"), 0, NUMCONTROLOPTIONS - 1).value_or(0));
+  settings.uiOn = ini.flag(dataKey("ui")).value_or(true);
+  settings.fullscreenOn = ini.flag(dataKey("fullscreen")).value_or(true);
+  game.platform->window.setFullscreen(settings.fullscreenOn);
+  followHostVolumes(game);
+}
+
+void savePref(Game& game) {
+  const Settings& settings = game.settings;
+  Ini ini;
+  ini.set(dataKey("control"), static_cast<int>(settings.controlScheme));
+  ini.set(dataKey("music"), settings.musicOn);
+  ini.set(dataKey("sound"), settings.soundOn);
+  ini.set(dataKey("ui"), settings.uiOn);
+  ini.set(dataKey("fullscreen"), settings.fullscreenOn);
+  ini.set(dataKey("vorlane"), settings.vorlane);
+  game.platform->storage.write(prefFile, ini.text());
+}
+
+void loadData(Game& game) {
+  loadPref(game);
+  const Ini ini = progressFile(game).load();
+  game.progress = readProgress(ini);
+  game.cast = readCast(ini, drawCast(game.random));
+  if (game.host().pellix_is_cheat_mode_on()) {
+    game.progress.topLevel.fill(NUMLEVELS);
+    game.progress.won = true;
+  }
+}
+
+void saveData(Game& game) {
+  savePref(game);
+  progressFile(game).save(writeProgress(game.progress, game.cast));
+  postBestTimes(game.progress, game.host());
+}
+
+void resetData(Game& game) {
+  Random& random = game.random;
+  const Cast cast{.GENDER = random.whole(1), .GENDER2 = random.whole(1), .GENDERPHANTOM = random.whole(1)};
+  progressFile(game).reset(writeProgress({}, cast));
+  loadData(game);
+}
 
 }  // namespace talven

@@ -1,0 +1,69 @@
+#include "foundation/save_file.h"
+
+#include <utility>
+
+#include "platform/base64.h"
+#include "platform/platform.h"
+#include "platform/storage.h"
+
+namespace talven {
+namespace {
+
+constexpr const char* dataSection = "data";
+constexpr double DEMO = 0;  // this is the full game
+constexpr double longestTime = 1e9;  // ticks: more than a year
+
+}  // namespace
+
+Ini::Key dataKey(std::string name) { return {dataSection, std::move(name)}; }
+
+std::optional<double> readTime(const Ini& ini, std::string name) {
+  return ini.real(dataKey(std::move(name)), 0, longestTime);
+}
+
+std::optional<double> readBestTime(const Ini& ini) {
+  // A speed run through a demo is no measure of the whole game.
+  if (ini.real(dataKey("demo")).value_or(DEMO) != DEMO) return std::nullopt;
+  return readTime(ini, "bestTime");
+}
+
+void writeStoryFields(Ini& ini, std::optional<double> bestTime, bool won, const Cast& cast) {
+  ini.set(dataKey("bestTime"), bestTime.value_or(-1));
+  ini.set(dataKey("won"), won);
+  ini.set(dataKey("gender"), cast.GENDER);
+  ini.set(dataKey("gender2"), cast.GENDER2);
+  ini.set(dataKey("genderphantom"), cast.GENDERPHANTOM);
+  ini.set(dataKey("demo"), DEMO);
+}
+
+Ini SaveFile::load() {
+  if (!storage_.exists(names_.wrapped)) return Ini{storage_.read(names_.plain).value_or("")};
+  if (auto progress = unwrap()) return std::move(*progress);
+  setDamagedAside();
+  return Ini{};
+}
+
+void SaveFile::save(const Ini& progress) {
+  // A damaged file is still here if the load could not move it; it may yet be worth rescuing.
+  if (storage_.exists(names_.wrapped) && !unwrap() && !setDamagedAside()) return;
+  if (storage_.write(names_.wrapped, base64Encode(progress.text()))) storage_.remove(names_.plain);
+}
+
+void SaveFile::reset(const Ini& fresh) {
+  if (storage_.write(names_.plain, fresh.text()) && storage_.exists(names_.wrapped))
+    storage_.rename(names_.wrapped, std::string{names_.wrapped} + ".bak");
+}
+
+std::optional<Ini> SaveFile::unwrap() const {
+  Ini progress{base64Decode(storage_.read(names_.wrapped).value_or("")).value_or("")};
+  if (!progress.hasSection(dataSection)) return std::nullopt;
+  return progress;
+}
+
+bool SaveFile::setDamagedAside() {
+  const std::string name = names_.wrapped;
+  log_.error(name + " is damaged; setting it aside as " + name + ".bad");
+  return storage_.rename(name, name + ".bad");
+}
+
+}  // namespace talven

@@ -1,0 +1,50 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "foundation/records.h"
+#include "platform/ini.h"
+
+namespace talven {
+
+class Log;
+class Storage;
+
+// A key of the one section that the preferences and both modes' progress use.
+Ini::Key dataKey(std::string name);
+
+// A time in ticks. No value when it is missing, negative or beyond belief.
+std::optional<double> readTime(const Ini& ini, std::string name);
+
+// The fields of the story that both modes' files hold.
+std::optional<double> readBestTime(const Ini& ini);
+void writeStoryFields(Ini& ini, std::optional<double> bestTime, bool won, const Cast& cast);
+
+// A mode's progress on disk: an INI text wrapped in base64, or its plain form from a reset until
+// the next save. Whichever operation fails, the next load gives the old progress or the new.
+class SaveFile {
+ public:
+  struct Names {
+    const char* wrapped;
+    const char* plain;
+  };
+
+  SaveFile(Names names, Storage& storage, Log& log) : names_(names), storage_(storage), log_(log) {}
+
+  // Empty when there is no progress. A damaged file is empty too, and is kept as NAME.bad.
+  Ini load();
+  void save(const Ini& progress);
+  // Starts again from `fresh`. What was saved before is kept as NAME.bak.
+  void reset(const Ini& fresh);
+
+ private:
+  std::optional<Ini> unwrap() const;
+  bool setDamagedAside();
+
+  Names names_;
+  Storage& storage_;
+  Log& log_;
+};
+
+}  // namespace talven
