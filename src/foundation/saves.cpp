@@ -1,10 +1,10 @@
 #include "foundation/saves.h"
 
-#include <cmath>
 #include <numeric>
 
 #include "foundation/audio.h"
 #include "foundation/game.h"
+#include "foundation/labels.h"
 #include "foundation/save_file.h"
 #include "platform/storage.h"
 
@@ -58,13 +58,15 @@ Ini writeProgress(const Progress& progress, const Cast& cast) {
 Cast drawCast(Random& random) {
   const int gender = random.whole(1);
   const bool alike = random.whole(100) <= (gender == 0 ? 10 : 5);
-  return {.GENDER = gender, .GENDER2 = alike ? gender : 1 - gender, .GENDERPHANTOM = random.whole(1)};
+  return {
+      .GENDER = gender, .GENDER2 = alike ? gender : 1 - gender, .GENDERPHANTOM = random.whole(1)};
 }
 
 Cast readCast(const Ini& ini, const Cast& fallback) {
-  return {.GENDER = ini.whole(dataKey("gender"), 0, 1).value_or(fallback.GENDER),
-          .GENDER2 = ini.whole(dataKey("gender2"), 0, 1).value_or(fallback.GENDER2),
-          .GENDERPHANTOM = ini.whole(dataKey("genderphantom"), 0, 1).value_or(fallback.GENDERPHANTOM)};
+  return {
+      .GENDER = ini.whole(dataKey("gender"), 0, 1).value_or(fallback.GENDER),
+      .GENDER2 = ini.whole(dataKey("gender2"), 0, 1).value_or(fallback.GENDER2),
+      .GENDERPHANTOM = ini.whole(dataKey("genderphantom"), 0, 1).value_or(fallback.GENDERPHANTOM)};
 }
 
 // Each finished core's total, without the tutorial, in hundredths of a second.
@@ -75,7 +77,7 @@ void postBestTimes(const Progress& progress, Host& host) {
     if (progress.topLevel[core] != NUMLEVELS) continue;
     const auto& times = progress.lvlTimeBest[core];
     const double total = std::accumulate(times.begin() + 1, times.end(), 0.0);
-    const auto score = static_cast<std::int64_t>(std::floor(total / 30 * 100));
+    const auto score = static_cast<std::int64_t>(toHundredths(total));
     host.postScore("BestTime" + std::to_string(core + 1), score);
     combined += score;
     ++finished;
@@ -131,7 +133,8 @@ void saveData(Game& game) {
 
 void resetData(Game& game) {
   Random& random = game.random;
-  const Cast cast{.GENDER = random.whole(1), .GENDER2 = random.whole(1), .GENDERPHANTOM = random.whole(1)};
+  const Cast cast{
+      .GENDER = random.whole(1), .GENDER2 = random.whole(1), .GENDERPHANTOM = random.whole(1)};
   progressFile(game).reset(writeProgress({}, cast));
   loadData(game);
 }
