@@ -10,7 +10,7 @@ namespace talven {
 namespace {
 
 constexpr const char* dataSection = "data";
-constexpr double DEMO = 0;  // this is the full game
+constexpr double DEMO = 0;           // this is the full game
 constexpr double longestTime = 1e9;  // ticks: more than a year
 
 }  // namespace

@@ -22,7 +22,8 @@ constexpr auto keyNames = std::to_array<std::string_view>({
 });
 static_assert(keyNames.size() == keyCount);
 
-[[noreturn]] void reject(std::string_view what, const std::string& needed, const std::string& word) {
+[[noreturn]] void reject(std::string_view what, const std::string& needed,
+                         const std::string& word) {
   throw std::invalid_argument(std::string{what} + " must be " + needed + ", not '" + word + "'");
 }
 
@@ -66,7 +67,8 @@ std::string Arguments::word(std::string_view what) {
 double Arguments::real(std::string_view what, double least, double most) {
   const std::string text = word(what);
   const auto value = textToReal(text);
-  if (!value || *value < least || *value > most) reject(what, "a number" + range(least, most), text);
+  if (!value || *value < least || *value > most)
+    reject(what, "a number" + range(least, most), text);
   return *value;
 }
 

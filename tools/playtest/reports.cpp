@@ -43,18 +43,12 @@ Json describeColorPoint(const ColorPoint& point) {
 }
 
 Json describeSpike(const RowSpike& spike) {
-  return {{"spikeTheta", orNull(spike.spikeTheta)},
-          {"spikeDir", spike.spikeDir},
-          {"movingSpikes", spike.movingSpikes},
-          {"spikeFlying", spike.kind.spikeFlying},
-          {"spikeJumping", spike.kind.spikeJumping},
-          {"spikeDouble", spike.kind.spikeDouble},
-          {"spikeTall", spike.kind.spikeTall},
-          {"spikeChaser", spike.kind.spikeChaser},
-          {"spikeTimer", spike.spikeTimer},
-          {"spikeDoubleLength", spike.spikeDoubleLength},
-          {"spikeHidden", spike.spikeHidden},
-          {"spikeShade", spike.spikeShade}};
+  return {{"spikeTheta", orNull(spike.spikeTheta)},  {"spikeDir", spike.spikeDir},
+          {"movingSpikes", spike.movingSpikes},      {"spikeFlying", spike.kind.spikeFlying},
+          {"spikeJumping", spike.kind.spikeJumping}, {"spikeDouble", spike.kind.spikeDouble},
+          {"spikeTall", spike.kind.spikeTall},       {"spikeChaser", spike.kind.spikeChaser},
+          {"spikeTimer", spike.spikeTimer},          {"spikeDoubleLength", spike.spikeDoubleLength},
+          {"spikeHidden", spike.spikeHidden},        {"spikeShade", spike.spikeShade}};
 }
 
 Json describeRow(int number, const Row& row) {

@@ -215,8 +215,8 @@ ScriptResult runScript(std::istream& script, std::string_view name, std::ostream
   Runner runner{out};
   ScriptResult result = ScriptResult::done;
   std::string line;
-  for (int number = 1; result == ScriptResult::done && !runner.ended() && std::getline(script, line);
-       ++number) {
+  for (int number = 1;
+       result == ScriptResult::done && !runner.ended() && std::getline(script, line); ++number) {
     try {
       runner.run(line);
     } catch (const std::exception& failure) {

@@ -39,9 +39,9 @@ std::filesystem::path builtDataDir();
 struct HeadlessOptions {
   std::filesystem::path dataDir = builtDataDir();
   Vec2 display{1136, 640};
-  std::optional<Vec2> insets;  // in place of the host's own
-  bool cheat = false;  // turns the host's switch on
-  MemoryStorage::Files files;  // what the save directory in memory starts with
+  std::optional<Vec2> insets;                    // in place of the host's own
+  bool cheat = false;                            // turns the host's switch on
+  MemoryStorage::Files files;                    // what the save directory in memory starts with
   std::optional<std::filesystem::path> saveDir;  // real files instead
 };
 
