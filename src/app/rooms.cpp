@@ -2,6 +2,7 @@
 
 #include "foundation/game.h"
 #include "foundation/startup.h"
+#include "vorlane/vorl_start.h"
 
 namespace talven {
 
@@ -10,10 +11,7 @@ Cloned<Room> createRoom(Game& game, RoomId room) {
     case rmEnter: objEnter(game); break;
     case rmStart: objStart(game); break;
 
-    case rmVorlStart:
-      startMode(game, true);
-      gotoRoom(game, rmVorlIntro);
-      break;
+    case rmVorlStart: objVorlStart(game); break;
 
     case rmIntro: break;
 

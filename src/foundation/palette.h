@@ -15,6 +15,7 @@ struct Palette {
   bool colorSchemeLine = false;  // vorlane: the two tones are one, so planets are drawn as lines
 
   Color getColor(bool flag) const { return flag ? color2 : color1; }
+  Color getColorRed(bool flag) const { return flag ? colorRed2 : colorRed; }
   Color getOppColor(Color color) const { return color == color2 ? color1 : color2; }
   Color getShade(int n) const { return n % 2 == 0 ? shade1 : n > 0 ? shade2 : color1; }
 };
