@@ -33,8 +33,12 @@ void Button::updateHover(Game& game) {
   hover = down;
 }
 
+bool Button::isPressed(const Game& game) const {
+  return checkButtonReleased(game.input) || (hover && checkActionPressed(game));
+}
+
 bool Button::take(Game& game) const {
-  const bool taken = checkButtonReleased(game.input) || (hover && checkActionPressed(game));
+  const bool taken = isPressed(game);
   if (taken) playSound(game, sndButton);
   return taken;
 }

@@ -20,7 +20,9 @@ struct Button {
 
   // Follows the fingers, with a tick as one comes onto the button.
   void updateHover(Game& game);
-  // Whether the player takes the button in this step; if so it clicks.
+  // Whether the player takes the button in this step.
+  bool isPressed(const Game& game) const;
+  // The same, and if so it clicks.
   bool take(Game& game) const;
 
   // The middle of the cap, which sinks while pressed.

@@ -1,0 +1,23 @@
+#include "vorlane/vorl_button.h"
+
+#include "foundation/game.h"
+#include "foundation/touch_controls.h"
+#include "platform/canvas.h"
+
+namespace talven {
+
+void vorlDrawButton(const Game& game, Canvas& canvas, const Button& button,
+                    std::string_view label) {
+  const int slot = button.hover ? 1 : 0;
+  const double frame = slot;
+  const Color base = getBtnBGColor(game, slot);
+  canvas.sprite(sprVorlBtnRoundBG, button.pos, {.frame = frame, .paint = base});
+  canvas.sprite(sprVorlBtnRoundFG, button.pos,
+                {.frame = frame, .paint = getBtnFGColor(game, slot)});
+  if (label.empty()) return canvas.sprite(button.icon, button.capCentre(), {.paint = base});
+  canvas.text(
+      label, button.capCentre() + Vec2{2, 3},
+      {.font = fntVorlScore, .paint = base, .halign = HAlign::centre, .valign = VAlign::middle});
+}
+
+}  // namespace talven
