@@ -141,10 +141,10 @@ void listSprite(const std::vector<Frame>& frames, std::vector<AtlasIndex::Frame>
                 std::vector<Job>& jobs) {
   entries.resize(frames.size());
   for (std::size_t f = 0; f < frames.size(); ++f) {
-    entries[f].resize(frames[f].layers.size());
+    entries[f].resize(frames[f].size());
     for (std::size_t l = 0; l < entries[f].size(); ++l) {
-      const Layer& layer = frames[f].layers[l];
-      entries[f][l] = {.texelsPerUnit = static_cast<float>(frames[f].detail), .color = layer.color};
+      const Layer& layer = frames[f][l];
+      entries[f][l] = {.texelsPerUnit = static_cast<float>(layer.detail), .color = layer.color};
       jobs.push_back({layer.shape, &entries[f][l]});
     }
   }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <utility>
 #include <vector>
 
 #include "art/shape.h"
@@ -16,13 +17,12 @@ inline constexpr double zoomDetail = 8;
 
 struct Layer {
   Shape shape;
+  double detail = playDetail;
   Color color = white;
 };
 
-struct Frame {
-  std::vector<Layer> layers;  // back to front
-  double detail = playDetail;
-};
+// Layers from back to front.
+using Frame = std::vector<Layer>;
 
 // Every frame of every sprite, as shapes that wait to be baked.
 class Gallery {
@@ -32,7 +32,7 @@ class Gallery {
     frames_[static_cast<std::size_t>(sprite)].push_back(std::move(frame));
   }
   void add(Sprite sprite, const Shape& shape, double detail = playDetail) {
-    add(sprite, Frame{{{shape}}, detail});
+    add(sprite, Frame{{shape, detail}});
   }
 
   const std::vector<Frame>& frames(Sprite sprite) const {

@@ -14,8 +14,8 @@ enum class Option { OPTIONSOUND, OPTIONMUSIC, OPTIONCONTROLS, OPTIONUI };
 using enum Option;
 
 inline constexpr int NUMOPTIONS = 4;
-inline constexpr std::array<Sprite, NUMOPTIONS> OPTIONSPRITES{sprOptionSound, sprOptionMusic,
-                                                              sprOptionControls, sprOptionUI};
+// The dials' icons. The other options show pictures of the buttons.
+inline constexpr std::array OPTIONSPRITES{sprOptionSound, sprOptionMusic};
 
 // The control scheme's number; for the other options 1 when they are off.
 int getOptionSpriteIndex(const Game& game, Option option);

@@ -38,10 +38,8 @@ namespace talven {
   X(sprIconVorlane)             \
   X(sprLock)                    \
   X(sprNext)                    \
-  X(sprOptionControls)          \
   X(sprOptionMusic)             \
   X(sprOptionSound)             \
-  X(sprOptionUI)                \
   X(sprPlayerF)                 \
   X(sprPlayerF2)                \
   X(sprPlayerF2Bg)              \
