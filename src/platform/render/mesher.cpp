@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <ranges>
 
 namespace talven::render {
 namespace {
 
+// Each row of cells costs triangles, while narrow columns cost little and hug an edge more closely.
+constexpr Vec2 cellPixels{8, 16};
 // Up to this many cells, one quad is cheaper than the several that would follow a mark's edge.
-constexpr int fewCells = 16;
+constexpr int fewCells = 32;
 
 float narrow(double value) { return static_cast<float>(value); }
 std::array<float, 2> narrow(Vec2 v) { return {narrow(v.x), narrow(v.y)}; }
@@ -90,20 +93,24 @@ void addFieldVertices(std::vector<Vertex>& out, Vertex vertex, const Bounds& are
 const Mesh& Mesher::build(const Picture& picture) {
   resetGrid(picture);
   for (const Mark& mark : picture.marks() | std::views::reverse) lay(mark);
+  layBackground(picture.background());
 
+  mesh_.clearColor = commonestFill();
   mesh_.vertices.clear();
   mesh_.indices.clear();
   mesh_.batches.clear();
-  for (const Patch& patch : fills_) emit(patch);
+  for (const Patch& patch : fills_) {
+    if (patch.mark->paint.color != mesh_.clearColor) emit(patch);
+  }
   for (const Patch& patch : blends_ | std::views::reverse) emit(patch);
   return mesh_;
 }
 
 void Mesher::resetGrid(const Picture& picture) {
   screen_ = picture.screen();
-  cell_ = {cellPixels, cellPixels * screen_.max.y / picture.pixels().y};
-  columns_ = static_cast<int>(std::ceil(picture.pixels().x / cellPixels));
-  rows_ = static_cast<int>(std::ceil(picture.pixels().y / cellPixels));
+  cell_ = {cellPixels.x, cellPixels.y * screen_.max.y / picture.pixels().y};
+  columns_ = static_cast<int>(std::ceil(picture.pixels().x / cellPixels.x));
+  rows_ = static_cast<int>(std::ceil(picture.pixels().y / cellPixels.y));
   hidden_.assign(static_cast<std::size_t>(columns_) * rows_, false);
   fills_.clear();
   blends_.clear();
@@ -116,10 +123,16 @@ Mesher::Cells Mesher::cellsUnder(const Bounds& bounds) const {
           .bottom = std::min(static_cast<int>(bounds.max.y / cell_.y) + 1, rows_)};
 }
 
+// The first column from `left` whose cell is hidden (or shows, as asked), or else `right`.
+int Mesher::findCell(bool hidden, int row, int left, int right) const {
+  const std::uint8_t* line = hidden_.data() + row * columns_;
+  const void* found = std::memchr(line + left, hidden, right - left);
+  return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - line) : right;
+}
+
 bool Mesher::isHidden(const Cells& cells) const {
   for (int row = cells.top; row < cells.bottom; ++row) {
-    const auto line = hidden_.begin() + row * columns_;
-    if (std::find(line + cells.left, line + cells.right, false) != line + cells.right) return false;
+    if (findCell(false, row, cells.left, cells.right) < cells.right) return false;
   }
   return true;
 }
@@ -144,31 +157,37 @@ void Mesher::lay(const Mark& mark) {
 }
 
 void Mesher::layRow(const Mark& mark, const Figure& figure, int row, int left, int right) {
-  // From a cell's centre to its farthest pixel, and on over the width of a smoothed edge.
-  const double reach = std::hypot(cell_.x, cell_.y) / 2 + 0.5;
-  const Shading inside = mark.paint.alpha >= 1 ? Shading::opaque : Shading::wash;
-  const std::uint8_t* hidden = &hidden_[row * columns_];
-
-  Shading run = Shading::none;
-  int runStart = left;
-  Shading shading = Shading::none;
-  double sameUntil = -1;  // the last column that is known to have `shading`
-  for (int column = left; column <= right; ++column) {
-    const bool shows = column < right && !hidden[column];
-    if (shows && column > sameUntil) {
-      const double depth = figure.depthAt({(column + 0.5) * cell_.x, (row + 0.5) * cell_.y});
-      sameUntil = column + (std::abs(depth) - reach) / cell_.x;
-      shading = depth >= reach ? inside : depth > -reach ? Shading::edge : Shading::none;
-    }
-    const Shading here = shows ? shading : Shading::none;
-    if (here == run) continue;
-    if (run != Shading::none) layRun(mark, run, row, runStart, column);
-    run = here;
-    runStart = column;
+  while ((left = findCell(false, row, left, right)) < right) {
+    const int end = findCell(true, row, left, right);
+    layShowingCells(mark, figure, row, left, end);
+    left = end;
   }
 }
 
+void Mesher::layShowingCells(const Mark& mark, const Figure& figure, int row, int left, int right) {
+  // From a cell's centre to its farthest pixel, and on over the width of a smoothed edge.
+  const double reach = length(cell_) / 2 + 0.5;
+  const Shading inside = mark.paint.alpha >= 1 ? Shading::opaque : Shading::wash;
+
+  Shading run = Shading::none;
+  int runStart = left;
+  for (int column = left; column < right;) {
+    const double depth = figure.depthAt({(column + 0.5) * cell_.x, (row + 0.5) * cell_.y});
+    const Shading here = depth >= reach ? inside : depth > -reach ? Shading::edge : Shading::none;
+    if (here != run) {
+      layRun(mark, run, row, runStart, column);
+      run = here;
+      runStart = column;
+    }
+    // No edge is nearer than the depth, so the cells up to there need no look of their own.
+    const double alike = (std::abs(depth) - reach) / cell_.x;
+    column += 1 + (alike > 0 ? static_cast<int>(std::min<double>(alike, columns_)) : 0);
+  }
+  layRun(mark, run, row, runStart, right);
+}
+
 void Mesher::layRun(const Mark& mark, Shading shading, int row, int left, int right) {
+  if (shading == Shading::none) return;
   const Bounds area{{left * cell_.x, row * cell_.y}, {right * cell_.x, (row + 1) * cell_.y}};
   const Patch patch{&mark, area.within(mark.bounds), shading};
   if (shading != Shading::opaque) {
@@ -177,6 +196,27 @@ void Mesher::layRun(const Mark& mark, Shading shading, int row, int left, int ri
   }
   fills_.push_back(patch);
   std::fill_n(hidden_.begin() + row * columns_ + left, right - left, true);
+}
+
+void Mesher::layBackground(Color color) {
+  const Figure everything = Figure::ring({}, 0, std::numeric_limits<double>::infinity());
+  background_ = {everything, color, screen_};
+  for (int row = 0; row < rows_; ++row) layRow(background_, everything, row, 0, columns_);
+}
+
+// The colour of most of the filled area, if any has more than half of it (a majority vote).
+Color Mesher::commonestFill() const {
+  Color leader = background_.paint.color;
+  double lead = 0;
+  for (const Patch& patch : fills_) {
+    const double width = patch.area.size().x;
+    lead += patch.mark->paint.color == leader ? width : -width;
+    if (lead < 0) {
+      leader = patch.mark->paint.color;
+      lead = -lead;
+    }
+  }
+  return leader;
 }
 
 void Mesher::emit(const Patch& patch) {

@@ -33,8 +33,9 @@ struct Batch {
   std::size_t indexCount = 0;
 };
 
-// Triangles to draw, batch after batch, over the picture's background.
+// Triangles to draw, batch after batch, over a cleared screen.
 struct Mesh {
+  Color clearColor;  // stands in for the fills of its colour, as clearing is far cheaper
   std::vector<Vertex> vertices;
   std::vector<std::uint32_t> indices;
   std::vector<Batch> batches;
@@ -46,8 +47,6 @@ struct Mesh {
 // everything behind it, and only the cells that an edge crosses are shaded and blended.
 class Mesher {
  public:
-  static constexpr int cellPixels = 16;
-
   // Valid until the next call.
   const Mesh& build(const Picture& picture);
 
@@ -65,15 +64,20 @@ class Mesher {
 
   void resetGrid(const Picture& picture);
   Cells cellsUnder(const Bounds& bounds) const;
+  int findCell(bool hidden, int row, int left, int right) const;
   bool isHidden(const Cells& cells) const;
   void lay(const Mark& mark);
   void layRow(const Mark& mark, const Figure& figure, int row, int left, int right);
+  void layShowingCells(const Mark& mark, const Figure& figure, int row, int left, int right);
   void layRun(const Mark& mark, Shading shading, int row, int left, int right);
+  void layBackground(Color color);
 
+  Color commonestFill() const;
   void emit(const Patch& patch);
   void addFan(std::size_t corners, Shading shading, int page);
 
   Bounds screen_;
+  Mark background_;
   Vec2 cell_;
   int columns_ = 0;
   int rows_ = 0;

@@ -121,6 +121,8 @@ void Desktop::draw(const Program& program) {
 
 int runOnDesktop(const std::function<std::unique_ptr<Program>(Platform&)>& makeProgram) {
   SDL_SetHint(SDL_HINT_APP_NAME, gameTitle);
+  // Through GLX, a missing driver ends the program inside Xlib before it can say what is wrong.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   int exitCode = 0;
   try {
     Desktop desktop;

@@ -112,7 +112,7 @@ void clear(Color color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
-void beginFrame(const Letterbox& box, Color background) {
+void beginFrame(const Letterbox& box, Color clearColor) {
   const auto left = static_cast<GLint>(box.corner.x);
   const auto bottom = static_cast<GLint>(box.window.y - box.corner.y - box.size.y);
   const auto width = static_cast<GLsizei>(box.size.x);
@@ -123,7 +123,7 @@ void beginFrame(const Letterbox& box, Color background) {
     glScissor(left, bottom, width, height);
     glEnable(GL_SCISSOR_TEST);
   }
-  clear(background);
+  clear(clearColor);
   glDisable(GL_SCISSOR_TEST);
 }
 
@@ -147,7 +147,7 @@ Renderer::Renderer(const Atlas& atlas)
 void Renderer::draw(const render::Picture& picture, const Letterbox& box) {
   const render::Mesh& mesh = mesher_.build(picture);
   const ExcuseDriverLeaks excuse{};
-  beginFrame(box, picture.background());
+  beginFrame(box, mesh.clearColor);
   upload(GL_ARRAY_BUFFER, mesh.vertices);
   upload(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
   std::size_t first = 0;
