@@ -2,6 +2,10 @@
 
 #include "foundation/game.h"
 #include "foundation/startup.h"
+#include "screens/cutscene/cutscene.h"
+#include "screens/ending/credits.h"
+#include "screens/ending/final_scene.h"
+#include "screens/won/win_level.h"
 #include "vorlane/vorl_start.h"
 
 namespace talven {
@@ -19,13 +23,13 @@ Cloned<Room> createRoom(Game& game, RoomId room) {
 
     case rmGame: break;
 
-    case rmFinalScene: break;
+    case rmFinalScene: return objFinalScene(game);
 
-    case rmCutscene: break;
+    case rmCutscene: return objCutscene(game);
 
-    case rmEnd: break;
+    case rmEnd: return objEnd(game);
 
-    case rmWinLevel: break;
+    case rmWinLevel: return objWinLevel(game);
 
     case rmVorlIntro: break;
 

@@ -119,6 +119,8 @@ void setMusicGain(Game& game, double share, double milliseconds) {
   game.audio.fadedOut = share <= 0;
 }
 
+bool isMusicPlaying(const Game& game) { return mixer(game).isPlaying(game.audio.audio); }
+
 double musicPosition(const Game& game) { return mixer(game).position(game.audio.audio); }
 
 void setMusicPosition(Game& game, double seconds) {

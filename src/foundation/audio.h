@@ -37,6 +37,8 @@ void playMusic(Game& game, Sound track, bool loop);
 void stopMusic(Game& game);
 // Fades the track to `share` of the host's music volume.
 void setMusicGain(Game& game, double share, double milliseconds = 0);
+// False once the track has played to its end.
+bool isMusicPlaying(const Game& game);
 // In seconds.
 double musicPosition(const Game& game);
 void setMusicPosition(Game& game, double seconds);

@@ -71,6 +71,9 @@ struct Game {
   double linLerp(double value, double target, double speed) const {
     return talven::linLerp(gameSpeed, value, target, speed);
   }
+  double approach(double value, double target, Approach how) const {
+    return linLerp(animateTo(value, target, how.div, how.snap), target, how.speed);
+  }
   double root(double k) const { return talven::root(gameSpeed, k); }
 };
 

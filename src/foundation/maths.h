@@ -71,6 +71,13 @@ inline double linLerp(double gameSpeed, double value, double target, double spee
   return target;
 }
 
+// An easing that arrives briskly: `animateTo` by `div` and `snap`, then `linLerp` by `speed`.
+struct Approach {
+  double div = 6;
+  double snap = 3;
+  double speed = 0;
+};
+
 // Turns a factor that applies once a tick into one that applies once a step.
 inline double root(double gameSpeed, double k) { return gameSpeed >= 1 ? k : std::sqrt(k); }
 

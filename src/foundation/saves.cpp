@@ -54,14 +54,6 @@ Ini writeProgress(const Progress& progress, const Cast& cast) {
   return ini;
 }
 
-// The two lovers mostly differ, but now and then they are alike.
-Cast drawCast(Random& random) {
-  const int gender = random.whole(1);
-  const bool alike = random.whole(100) <= (gender == 0 ? 10 : 5);
-  return {
-      .GENDER = gender, .GENDER2 = alike ? gender : 1 - gender, .GENDERPHANTOM = random.whole(1)};
-}
-
 Cast readCast(const Ini& ini, const Cast& fallback) {
   return {
       .GENDER = ini.whole(dataKey("gender"), 0, 1).value_or(fallback.GENDER),
@@ -86,6 +78,13 @@ void postBestTimes(const Progress& progress, Host& host) {
 }
 
 }  // namespace
+
+Cast drawCast(Random& random) {
+  const int gender = random.whole(1);
+  const bool alike = random.whole(100) <= (gender == 0 ? 10 : 5);
+  return {
+      .GENDER = gender, .GENDER2 = alike ? gender : 1 - gender, .GENDERPHANTOM = random.whole(1)};
+}
 
 void loadLaunchMode(Game& game) {
   game.settings.vorlane = readPreferences(game).flag(dataKey("vorlane")).value_or(false);

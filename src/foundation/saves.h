@@ -2,7 +2,12 @@
 
 namespace talven {
 
+class Random;
+struct Cast;
 struct Game;
+
+// The two lovers of a new story. They mostly differ, but now and then they are alike.
+Cast drawCast(Random& random);
 
 // pref.ini. The mode flag `vorlane` is read only by `loadLaunchMode`, so that a switch between the
 // modes holds even when the file cannot be written.

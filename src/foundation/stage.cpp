@@ -32,6 +32,11 @@ void resetView(Game& game) { game.stage.view = {.size = game.screen.size()}; }
 
 void centerView(View& view, Vec2 centre) { view.pos = centre - view.size / 2; }
 
+void frameView(Game& game, Vec2 centre, double width) {
+  game.stage.view.size = {width, width * game.screen.HRATIO()};
+  centerView(game.stage.view, centre);
+}
+
 void setScreenShake(Game& game, double ticks, double size) {
   game.stage.shake = {.screenShaking = true, .screenShakeTimer = ticks, .screenShakeSize = size};
 }

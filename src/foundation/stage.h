@@ -41,6 +41,8 @@ void gotoRoom(Game& game, RoomId room);
 
 void resetView(Game& game);
 void centerView(View& view, Vec2 centre);
+// Shows `width` units of the room around `centre`, in the screen's shape.
+void frameView(Game& game, Vec2 centre, double width);
 
 // Replaces any running shake.
 void setScreenShake(Game& game, double ticks, double size);

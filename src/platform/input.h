@@ -41,6 +41,7 @@ struct Input {
 
   bool held(Key key) const { return keys[static_cast<std::size_t>(key)].held; }
   bool pressed(Key key) const { return keys[static_cast<std::size_t>(key)].pressed; }
+  bool released(Key key) const { return keys[static_cast<std::size_t>(key)].released; }
 };
 
 // Collects device events, however they fall between steps, so that exactly one step sees each edge.
