@@ -6,6 +6,10 @@
 #include "screens/ending/credits.h"
 #include "screens/ending/final_scene.h"
 #include "screens/won/win_level.h"
+#include "screens/home/story_home.h"
+#include "screens/home/vorl_home.h"
+#include "screens/intro/story_intro.h"
+#include "screens/intro/vorl_intro.h"
 #include "vorlane/vorl_start.h"
 
 namespace talven {
@@ -17,9 +21,9 @@ Cloned<Room> createRoom(Game& game, RoomId room) {
 
     case rmVorlStart: objVorlStart(game); break;
 
-    case rmIntro: break;
+    case rmIntro: return objIntro(game);
 
-    case rmHome: break;
+    case rmHome: return objHome(game);
 
     case rmGame: break;
 
@@ -31,11 +35,11 @@ Cloned<Room> createRoom(Game& game, RoomId room) {
 
     case rmWinLevel: return objWinLevel(game);
 
-    case rmVorlIntro: break;
+    case rmVorlIntro: return objVorlIntro(game);
 
     case rmVorlGame: break;
 
-    case rmVorlHome: break;
+    case rmVorlHome: return objVorlHome(game);
   }
   return {};
 }

@@ -14,6 +14,11 @@ void drawArc(Canvas& canvas, double start, double end, Vec2 centre, double radiu
 // An even-sided triangle with its corners `size` from its centre; unturned, it points to the right.
 void drawTriangle(Canvas& canvas, Vec2 centre, double size, double degrees, Paint paint);
 
+// For a text whose middle is its anchor.
+constexpr TextStyle centredText(Font font, Paint paint, double scale = 1, double degrees = 0) {
+  return {font, paint, HAlign::centre, VAlign::middle, scale, degrees};
+}
+
 // A body sprite and the fill that backs it.
 struct SpritePair {
   Sprite body{};

@@ -33,6 +33,10 @@ class Random {
   constexpr int sign() { return coin() ? 1 : -1; }
   // Each axis -1 or +1.
   constexpr Vec2 diagonal() { return {static_cast<double>(sign()), static_cast<double>(sign())}; }
+  // Each axis a whole number from -`most` to `most`.
+  constexpr Vec2 offset(int most) {
+    return {static_cast<double>(whole(-most, most)), static_cast<double>(whole(-most, most))};
+  }
 
   template <class Items>
   constexpr auto pick(const Items& items) {

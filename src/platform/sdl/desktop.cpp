@@ -120,7 +120,7 @@ void Desktop::draw(const Program& program) {
 }  // namespace
 
 int runOnDesktop(const std::function<std::unique_ptr<Program>(Platform&)>& makeProgram) {
-  SDL_SetHint(SDL_HINT_APP_NAME, gameTitle);
+  SDL_SetHint(SDL_HINT_APP_NAME, programName);
   // Through GLX, a missing driver ends the program inside Xlib before it can say what is wrong.
   SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
   int exitCode = 0;
@@ -128,7 +128,7 @@ int runOnDesktop(const std::function<std::unique_ptr<Program>(Platform&)>& makeP
     Desktop desktop;
     desktop.run(*makeProgram(desktop.platform()));
   } catch (const std::exception& error) {
-    std::fprintf(stderr, "%s cannot run. %s\n", gameTitle, error.what());
+    std::fprintf(stderr, "%s cannot run. %s\n", programName, error.what());
     exitCode = 1;
   }
   SDL_Quit();

@@ -33,7 +33,7 @@ Vec2 measureDisplay(const Subsystem& video) {
 DesktopWindow::DesktopWindow(const std::filesystem::path& iconFile)
     : video_(SDL_INIT_VIDEO),
       displayPoints_(measureDisplay(video_)),
-      window_(gameTitle, displayPoints_ * windowedShare),
+      window_(programName, displayPoints_ * windowedShare),
       displayPixels_(displayPoints_ * (window_.pixels().x / window_.points().x)) {
   if (SDL_Surface* icon = SDL_LoadBMP(iconFile.c_str())) {
     SDL_SetWindowIcon(window_.handle(), icon);
@@ -55,7 +55,7 @@ void DesktopWindow::setFullscreen(bool on) {
 }
 
 void DesktopWindow::showMessage(std::string_view text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, gameTitle, std::string(text).c_str(),
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, programName, std::string(text).c_str(),
                            window_.handle());
 }
 

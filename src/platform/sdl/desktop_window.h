@@ -8,7 +8,7 @@
 
 namespace talven {
 
-inline constexpr const char* gameTitle = "Talven Reravere";
+inline constexpr const char* programName = "Talven Reravere";
 
 // The game's window. It stays hidden until `show`, so that it first appears in the right mode.
 class DesktopWindow final : public Window {

@@ -1,0 +1,94 @@
+#include "screens/home/home_character.h"
+
+#include "foundation/audio.h"
+#include "foundation/frames.h"
+#include "foundation/game.h"
+#include "play/character_look.h"
+
+namespace talven {
+namespace {
+
+constexpr int jumpDust = 5;
+
+}  // namespace
+
+bool HomeCharacter::isWithin(double middle, double width) const {
+  return checkAngleBounds(theta, middle - width / 2, middle + width / 2);
+}
+
+void HomeCharacter::walk(Game& game) {
+  counters = readKeys(game);
+  overlay.touchControls(game, counters);
+  movePlayer(game);
+  // No planet here counts as small: the pace along the rim is the same on all of them.
+  theta = modAngle(theta + getPlayerThetaSpeed(game.gameSpeed, r, 0));
+}
+
+void HomeCharacter::jump(Game& game, const Ground& ground) {
+  jumpSpeed = gait.jumpSpeedMax;
+  isJumping = true;
+  raiseDust(game, ground, jumpDust);
+  setScreenShake(game, 2, 4);
+  playJumpSound(game);
+}
+
+void HomeCharacter::fall(Game& game, const Ground& ground) {
+  r -= jumpSpeed * game.gameSpeed;
+  // The vorlane character alights on a menu planet without a footfall.
+  if (r < ground.r || (game.settings.vorlane && !isInside())) return;
+  r = ground.r;
+  jumpSpeed = 0;
+  isJumping = false;
+  if (ground.settled) raiseDust(game, ground, jumpDust);
+  playSound(game, sndStep0);
+}
+
+void HomeCharacter::soundFootsteps(Game& game, const Ground& ground) const {
+  if (!playerIsStepping(ground.r)) return;
+  playStepSound(game);
+  raiseDust(game, ground, footfallDust());
+}
+
+void HomeCharacter::freeze(const Ground& ground) {
+  r = ground.r;
+  if (!chars[0].charDigging) chars[0].imageIndex = 0;
+}
+
+void HomeCharacter::digDisc() {
+  startDig();
+  chars[0].imageIndex = FRAMEPLAYERDIGSTART;
+}
+
+void HomeCharacter::standOn(int menuPlanet, double planetR, double angle) {
+  planet = menuPlanet;
+  r = planetR;
+  theta = angle;
+  jumpSpeed = 0;
+  chars[0].charFlipped = false;
+}
+
+void HomeCharacter::returnToDisc(double discR) {
+  planet.reset();
+  r = discR;
+  chars[0].charFlipped = true;
+}
+
+void HomeCharacter::raiseDust(Game& game, const Ground& ground, int count) const {
+  const Palette& palette = game.palette;
+  const Color color = game.settings.vorlane ? palette.getShade(isAgainstDisc())
+                                            : palette.getColor(!isAgainstDisc());
+  emitDust(game, 0, ground.centre, color, count);
+}
+
+void HomeCharacter::draw(const Game& game, Canvas& canvas, const Ground& ground,
+                         bool reversed) const {
+  const Palette& palette = game.palette;
+  const bool light = isAgainstDisc() == reversed;
+  const bool vorlane = game.settings.vorlane;
+  drawOnRim(
+      canvas, *this, 0, ground.centre,
+      vorlane ? vorlGetPlayerSprite(game, 0) : getPlayerSprite(game, 0),
+      {palette.getColor(light), vorlane ? palette.getShade(light) : palette.getColor(!light)});
+}
+
+}  // namespace talven

@@ -1,0 +1,134 @@
+#include "screens/home/option_planet.h"
+
+#include "foundation/audio.h"
+#include "foundation/drawing.h"
+#include "foundation/game.h"
+#include "foundation/saves.h"
+#include "vorlane/vorl_saves.h"
+
+namespace talven {
+namespace {
+
+constexpr int volumeSteps = 20;
+constexpr double orbitSize = 53;
+constexpr int actionSlot = 2;
+
+bool isDial(Option option) { return option == OPTIONSOUND || option == OPTIONMUSIC; }
+
+// The division that a dial's volume stands at, which need not be a whole one.
+double levelOf(const Game& game, Option option) {
+  if (!isDial(option)) return 0;
+  const Host& host = game.host();
+  return volumeSteps *
+         (option == OPTIONSOUND ? host.pellix_get_fx_volume() : host.pellix_get_music_volume());
+}
+
+struct ButtonPicture {
+  Vec2 at;
+  int backSlot = 0;
+  int capSlot = 0;
+};
+
+void drawButtonPicture(const Game& game, Canvas& canvas, const ButtonPicture& button, double scale,
+                       double alpha = 1) {
+  const auto draw = [&](double frame, Color color) {
+    canvas.sprite(sprIconBtn, button.at,
+                  {.frame = frame, .scale = {scale, scale}, .paint = {color, alpha}});
+  };
+  draw(1, getBtnBGColor(game, button.backSlot));
+  draw(0, getBtnFGColor(game, button.capSlot));
+}
+
+void drawSchemePicture(const Game& game, Canvas& canvas, Vec2 centre, double scale) {
+  const ControlSchemeKind scheme = game.settings.controlScheme;
+  const Vec2 left = centre - Vec2{8 * scale, isDiagonal(scheme) ? 8.0 : 0.0};
+  const Vec2 right = centre + Vec2{8 * scale, 0};
+  if (isDouble(scheme)) {
+    drawButtonPicture(game, canvas, {left, actionSlot, 0}, scale);
+    drawButtonPicture(game, canvas, {right, actionSlot, 1}, scale);
+    return;
+  }
+  int slot = 0;
+  for (const Vec2 at : {left, centre, right}) {
+    drawButtonPicture(game, canvas, {at, slot, slot}, scale);
+    ++slot;
+  }
+}
+
+}  // namespace
+
+objOptionSelect::objOptionSelect(const Game& game, int index, double sectorTheta)
+    : MenuPlanet(game,
+                 {.numDivs = volumeSteps + 1,
+                  .minSize = orbitSize,
+                  .waitingSize = orbitSize,
+                  .closesGaps = true},
+                 index, sectorTheta + pi / 2 + index * pi / 3,
+                 static_cast<int>(std::lround(levelOf(game, static_cast<Option>(index))))) {}
+
+void objOptionSelect::meet(Game& game, HomeCharacter& player) {
+  if (isDial(option())) return player.standOn(index(), r(), levelOf(game, option()) * divTheta(1));
+  // Thrown back to just out of reach, so that one jump counts once.
+  player.jumpSpeed = std::min(-player.jumpSpeed, 0.0);
+  player.r = oR() + r() + characterSize + 1;
+  setOption(game, option());
+  game.settings.vorlane ? savePref(game) : saveData(game);
+}
+
+Choice objOptionSelect::choose(Game& game) {
+  if (game.settings.vorlane) {
+    vorlSaveData(game);
+  } else {
+    playSound(game, sndLand);
+    saveData(game);
+  }
+  return Choice::back;
+}
+
+void objOptionSelect::onDivChanged(Game& game) {
+  const double volume = static_cast<double>(activeDiv()) / volumeSteps;
+  if (option() == OPTIONSOUND) {
+    game.host().pellix_set_fx_volume(volume);
+  } else {
+    game.host().pellix_set_music_volume(volume);
+    setMusicGain(game, 1);
+  }
+  followHostVolumes(game);
+}
+
+void objOptionSelect::draw(const Game& game, Canvas& canvas) const {
+  const Palette& palette = game.palette;
+  canvas.disc(pos(), r() + 20 * scale(), game.settings.vorlane ? palette.shade2 : palette.color1);
+  if (game.settings.vorlane) {
+    drawDial(game, canvas, activeDiv(), palette.shade1);
+  } else if (isDial(option())) {
+    drawDial(game, canvas, levelOf(game, option()), palette.color2);
+  }
+  canvas.disc(pos(), innerSize(), palette.color1);
+  drawIcon(game, canvas);
+}
+
+void objOptionSelect::drawDial(const Game& game, Canvas& canvas, double level, Color filled) const {
+  for (int div = 0; div <= volumeSteps; ++div) {
+    drawDiv(canvas, div, outerR(), game.palette.color1);
+    if (level > 0 && div <= level && r() > innerSize()) drawDiv(canvas, div, r(), filled);
+  }
+}
+
+void objOptionSelect::drawIcon(const Game& game, Canvas& canvas) const {
+  const double size = std::min(12 * scale(), 2.0);
+  if (option() == OPTIONCONTROLS) return drawSchemePicture(game, canvas, pos(), size);
+  if (option() == OPTIONUI) {
+    return drawButtonPicture(game, canvas, {pos(), actionSlot, actionSlot}, size,
+                             game.settings.uiOn ? 1 : 0.2);
+  }
+  const Palette& palette = game.palette;
+  const bool vorlane = game.settings.vorlane;
+  canvas.sprite(OPTIONSPRITES[index()], pos(),
+                {.scale = {size, size}, .paint = vorlane ? palette.shade1 : palette.color2});
+  if (getOptionSpriteIndex(game, option()) == 0) return;
+  canvas.sprite(sprIconInactive, pos(),
+                {.scale = {size, size}, .paint = vorlane ? palette.colorRed2 : palette.colorRed});
+}
+
+}  // namespace talven
