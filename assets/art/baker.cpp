@@ -13,6 +13,8 @@ namespace talven::art {
 namespace {
 
 constexpr double glyphDetail = 96;  // texels per em
+// Distances are held to this many texels, which is enough to smooth an edge at any useful size.
+constexpr double range = 8;
 // Keeps the filtering of one field from reading its neighbour.
 constexpr int gutter = 1;
 
@@ -30,6 +32,22 @@ struct Job {
   Field field;
 };
 
+// The distances, positive inside, at the centres of a block of texels.
+std::vector<float> sampleBlock(const Shape& shape, double detail, int left, int top, int width,
+                               int height) {
+  std::vector<float> depths;
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width;) {
+      const double depth = -shape.distance(Vec2{left + x + 0.5, top + y + 0.5} / detail) * detail;
+      // Texels that must also be out of range need no sample. Bent distances may overstate.
+      const int run = std::clamp(static_cast<int>((std::abs(depth) - range) * 0.6), 1, width - x);
+      depths.insert(depths.end(), run, static_cast<float>(std::clamp(depth, -range, range)));
+      x += run;
+    }
+  }
+  return depths;
+}
+
 // Samples a job's shape and trims the field to its ink. A shape without ink leaves no field.
 void sample(Job& job) {
   if (job.shape.empty()) return;
@@ -40,26 +58,21 @@ void sample(Job& job) {
   const int top = static_cast<int>(std::floor(bounds.min.y * detail)) - margin;
   const int width = static_cast<int>(std::ceil(bounds.max.x * detail)) + margin - left;
   const int height = static_cast<int>(std::ceil(bounds.max.y * detail)) + margin - top;
+  const std::vector<float> depths = sampleBlock(job.shape, detail, left, top, width, height);
 
-  std::vector<std::uint16_t> texels;
   int firstX = width, lastX = -1, firstY = height, lastY = -1;
-  for (int y = 0; y < height; ++y) {
-    for (int x = 0; x < width; ++x) {
-      const double depth = -job.shape.distance(Vec2{left + x + 0.5, top + y + 0.5} / detail);
-      texels.push_back(toHalf(static_cast<float>(depth * detail)));
-      if (depth <= 0) continue;
-      firstX = std::min(firstX, x), lastX = std::max(lastX, x);
-      firstY = std::min(firstY, y), lastY = std::max(lastY, y);
-    }
+  for (int i = 0; i < width * height; ++i) {
+    if (depths[i] <= 0) continue;
+    firstX = std::min(firstX, std::max(i % width - margin, 0));
+    lastX = std::max(lastX, std::min(i % width + margin, width - 1));
+    firstY = std::min(firstY, std::max(i / width - margin, 0));
+    lastY = std::max(lastY, std::min(i / width + margin, height - 1));
   }
   if (lastX < 0) return;
 
-  firstX = std::max(firstX - margin, 0), lastX = std::min(lastX + margin, width - 1);
-  firstY = std::max(firstY - margin, 0), lastY = std::min(lastY + margin, height - 1);
   job.field = {lastX - firstX + 1, lastY - firstY + 1};
   for (int y = firstY; y <= lastY; ++y) {
-    const auto row = texels.begin() + y * width;
-    job.field.texels.insert(job.field.texels.end(), row + firstX, row + lastX + 1);
+    for (int x = firstX; x <= lastX; ++x) job.field.texels.push_back(toHalf(depths[y * width + x]));
   }
   job.quad->width = static_cast<std::uint16_t>(job.field.width);
   job.quad->height = static_cast<std::uint16_t>(job.field.height);
@@ -111,7 +124,7 @@ class Pages {
 
   void startShelf(int y) { x_ = 0, y_ = y, shelfHeight_ = 0; }
   void startPage() {
-    texels_.resize(texels_.size() + size * size, toHalf(-2 * Atlas::padding));
+    texels_.resize(texels_.size() + size * size, toHalf(-range));
     ++count_;
     startShelf(0);
   }

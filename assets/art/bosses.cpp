@@ -26,8 +26,8 @@ Shape brows(double tilt, double lift) {
 
 Shape sulking(double awake, double phase) {
   const Eye eye{{5, 5.4}, mix(0.9, 0.3, awake), -17 * awake, 0.5, {0.8 * wave(phase), 0.45}};
-  const Shape teeth = roundedBox({1.35, 4.6}, {2.2, 3.6}, 0.7).paired();
-  const Shape mouth = wail(6.6, 2.6 + 0.3 * wave(2 * phase), 1.6).moved({0, 7.4}) - teeth;
+  const Shape pout = bow(5.6, -3.4 - 0.4 * wave(2 * phase), 1.25) | bow(1.8, -0.8, 0.7).moved({0, 3.6});
+  const Shape mouth = pout.moved({0, 8});
   return openEyes(eyeAt, eye) | brows(-20 * awake, awake - 1.5).scaled(mix(0.9, 1.0, awake)) |
          mouth.scaled(mix(0.3, 1.0, awake), {0, 7});
 }
@@ -38,8 +38,9 @@ Shape bawling(double force, double phase) {
   const Shape eye = wincingEye(3.6, 1.15).moved(eyeAt + Vec2{0, -0.4 * sob});
   const Shape stream = teardrop(1.5 * force).moved({15, 2.2 + 3.5 * std::fmod(phase * 2, 1.0)});
   const double height = mix(3.5, 7.4, force) + 0.8 * sob;
-  const Shape tongue = disc({1.8, height + 0.2}, 3.3).paired() & wail(7.6, height - 1.1, 1.4);
-  const Shape mouth = wail(mix(7.0, 9.0, force) - 0.4 * sob, height, 1.6) - tongue;
+  const Shape tongue = disc({2, height - 2}, 3.6 * force).paired();
+  const Shape lips = wail(mix(7.0, 9.0, force) - 0.4 * sob, height, 1.6);
+  const Shape mouth = lips - (tongue & lips.grown(-1));
   return (eye | stream).paired() | brows(24, 0.5 * sob) | mouth.moved({0, 8});
 }
 
@@ -89,7 +90,7 @@ Shape lashes(double radius, double from) {
 Shape eye(double open, double phase) {
   const double quiver = 0.5 * wave(phase);
   const Shape glints = disc({-2.4, -2 + quiver}, 2.9) | disc({3, 3.2 - quiver}, 1.4);
-  const Shape ball = (oval({}, {7.8, 9}) - glints) | lashes(7.3, -32);
+  const Shape ball = (oval({}, {7.8, 9}) - glints) | lashes(7.8, -52);
   const Shape lid = roundedBox({0, mix(-8.0, -23.0, open)}, {50, 30}, 0).turned(16 * open);
   return carve(ball, lid, 1);
 }
@@ -100,7 +101,7 @@ Shape weeping(double open, double grief, double phase) {
       curve({-7, -3 * grief}, {-1, 1.5}, {7, 2 * grief}, 1.3, 0.6).moved({14, -19 - 0.6 * sob});
   const Shape tear = teardrop(2.3 * grief).moved({17.5, 6 + 6 * phase});
   const Shape mouth = wail(5 + 4.5 * grief - 0.6 * sob, 1.6 + 4.2 * grief + sob, 1 + 1.5 * grief);
-  return (eye(open, 2 * phase).moved(eyeAt) | brow | tear).paired() |
+  return (eye(open, 2 * phase).moved(eyeAt) | brow.scaled(mix(0.8, 1.0, open)) | tear).paired() |
          mouth.scaled(mix(0.4, 1.0, open)).moved({0, 15});
 }
 
@@ -137,7 +138,7 @@ Shape eyes(Eye eye) {
 Shape grin(double halfWidth, double depth, double gape) {
   const double top = 7;
   const Shape mouth = carve(oval({0, top - 2}, {halfWidth, depth}),
-                            oval({0, top - 14}, {halfWidth * 1.7, 17}), 1.5);
+                            oval({0, top - 17}, {halfWidth * 1.7, 20}), 1.5).below(top - 4);
   const double bite = top + depth * 0.4;
   std::vector<Vec2> zigzag;
   for (int i = -5; i <= 5; ++i) {

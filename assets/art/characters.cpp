@@ -8,7 +8,7 @@ namespace {
 
 constexpr Look lookM{.hair = Hair::tousled, .hem = 4.8, .scarf = true};
 constexpr Look lookF{.hair = Hair::ponytail, .hem = 8.5};
-constexpr Look lookM2{.hair = Hair::beanie, .hem = 5.8};
+constexpr Look lookM2{.hair = Hair::cap, .hem = 5.8};
 constexpr Look lookF2{.hair = Hair::buns, .hem = 9.5};
 constexpr Look lookVorlM{.hair = Hair::tousled, .hem = 5.2, .headphones = true};
 constexpr Look lookVorlF{.hair = Hair::ponytail, .hem = 7.5, .headphones = true};
@@ -66,6 +66,8 @@ void drawCharacters(Gallery& gallery) {
   addCutscene(gallery, {sprPlayerF2Cutscene, sprPlayerF2CutsceneBg}, lookF2);
   addFall(gallery, {sprPlayerMFall, sprPlayerMFallBg}, lookM);
   addFall(gallery, {sprPlayerFFall, sprPlayerFFallBg}, lookF);
+  // The way back to the story is shown by its hero.
+  gallery.add(sprIconMainGame, drawHead(lookM, {}).ink.scaled(2.2).moved({0, 6}));
 }
 
 // A face looking out of a planet within a planet.

@@ -30,7 +30,7 @@ Shape roundEye(Vec2 at, double radius, Mood mood) {
 }
 
 Shape stare(Breed breed, Vec2 at, double radius, Mood mood) {
-  if (breed == Breed::vorlane) return roundEye(at, radius * 1.45, mood);
+  if (breed == Breed::vorlane) return roundEye(at + Vec2{0, -0.4}, radius * 1.35, mood);
   const Vec2 apart{radius * 1.25, 0};
   return eye(at - apart, radius, 20, mood) | eye(at + apart, radius, -20, mood);
 }
@@ -45,33 +45,25 @@ Shape leg(Vec2 hip, double phase, double stride, double lift) {
   return capsule(hip, foot, 1.05) | capsule(foot, foot + Vec2{-1.7, 0}, 1.2);
 }
 
-// A row of teeth that point down from the line between two points.
-Shape teeth(Vec2 from, Vec2 to, int count, double height) {
-  const Vec2 step = (to - from) / count;
-  const Vec2 down = rotate(step, 90) * (height / length(step));
-  Shape row;
-  for (int i = 0; i < count; ++i) {
-    const Vec2 left = from + step * i;
-    row |= polygon({left - down * 0.4, left + step - down * 0.4, left + step * 0.5 + down})
-               .grown(0.15);
-  }
-  return row;
-}
 
-// Bites a toothed mouth, open by `gape` degrees, out of the left of a body.
-Shape withJaws(const Shape& body, Vec2 hinge, double reach, double gape) {
-  const Vec2 upper = hinge + polar(reach, 180 + gape * 0.55);
-  const Vec2 lower = hinge + polar(reach, 180 - gape * 0.45);
-  const Shape mouth = polygon({hinge, mix(hinge, upper, 2), mix(hinge, lower, 2)}).grown(0.55);
-  const double height = std::min(0.8 + gape / 22, 2.3);
-  const Shape fangs = teeth(upper, mix(upper, hinge, 0.72), 2, height) |
-                      teeth(mix(lower, hinge, 0.62), mix(lower, hinge, 0.15), 1, height * 0.9);
-  return (body - (mouth - fangs));
+
+// Cuts two jaws, `gape` degrees apart, into the left of a body. Their teeth interlock when shut.
+Shape withJaws(const Shape& body, Vec2 hinge, double gape) {
+  constexpr int corners = 8;
+  constexpr double toothWidth = 3.8;
+  const auto tooth = [&](int i, double degrees) {
+    const double height = i == 0 ? 0 : i % 2 == 0 ? 1.1 : -1.1;
+    return hinge + rotate({-toothWidth * i / 2, height}, degrees);
+  };
+  std::vector<Vec2> mouth;
+  for (int i = 0; i < corners; ++i) mouth.push_back(tooth(i, gape * 0.55));
+  for (int i = corners - 1; i > 0; --i) mouth.push_back(tooth(i, -gape * 0.45));
+  return body - polygon(mouth).grown(0.35);
 }
 
 // Jaws snap once in a loop, and are widest at its start.
 double gapeOf(const Motion& motion) {
-  return mix(14.0, 40 + 24 * wave(motion.phase + 0.25), motion.pace);
+  return mix(3.0, 27 + 21 * wave(motion.phase + 0.25), motion.pace);
 }
 
 // A wing with a scalloped trailing edge, spread to the right of the origin.
@@ -127,17 +119,17 @@ Drawing drawThorn(Breed breed, const Motion& motion) {
 
 Drawing drawBurrower(Breed breed, const Motion& motion) {
   const double spread = 0.9 * wave(motion.phase + 0.25);
-  const Shape prong = horn({4.2, -9}, {9, -15}, {6.6 + spread, -23.6}, 4.4);
-  const Shape body = melt(roundedBox({0, -7.3}, {17.5, 11}, 5), prong.paired(), 1.5);
-  const Shape grin = roundedBox({-1, -4.3}, {7, 1.9}, 0.9) - capsule({-1, -6}, {-1, -4.6}, 1.1);
-  return waddling(solid(body, stare(breed, {-1, -9}, 2.35, motion.mood) | grin), motion, 4.6);
+  const Shape prong = horn({4, -9.5}, {5.5, -16}, {6.2 + spread, -23.6}, 4.5);
+  const Shape body = melt(oval({0, -8.2}, {8.8, 6.4}), prong.paired(), 1.5);
+  const Shape grin = arc({-1, -9.2}, 5, 62, 118, 0.5);
+  return waddling(solid(body, stare(breed, {-1, -8.8}, 2.35, motion.mood) | grin), motion, 4.6);
 }
 
 Drawing drawTotem(Breed breed, const Motion& motion) {
   struct Storey {
     double base, halfWidth, height;
   };
-  constexpr Storey storeys[] = {{-26.5, 6.2, 20.5}, {-14, 7.6, 21}, {-2.2, 9, 22}};
+  constexpr Storey storeys[] = {{-26.5, 6.2, 19.8}, {-14, 7.6, 21}, {-2.2, 9, 22}};
   Drawing totem;
   for (const auto& [base, halfWidth, height] : storeys) {
     const double sway = wave(motion.phase + base / 70) * (1 - base / 9);
@@ -149,7 +141,8 @@ Drawing drawTotem(Breed breed, const Motion& motion) {
     totem = {totem.ink | (storey.ink - totem.silhouette.grown(0.7)),
              totem.silhouette | storey.silhouette};
   }
-  totem.paint(leg({-3.4, -2}, 0, 0, 0) | leg({4.2, -2}, 0, 0, 0));
+  totem = totem.moved({0, -0.8});
+  totem.paint(leg({-3.4, -3}, 0, 0, 0) | leg({4.6, -3}, 0, 0, 0));
   return totem;
 }
 
@@ -179,14 +172,16 @@ Drawing drawJumper(double spring, double tilt, Mood mood) {
 }
 
 Drawing drawHound(Breed breed, const Motion& motion) {
-  const double bristle = motion.mood == Mood::startled ? -12 : 7 * motion.pace * wave(motion.phase);
-  const Shape quills = horn({-1, -13}, {0, -20}, {4.5, -23.4}, 4.2) |
-                       horn({3, -12}, {7, -17}, {12, -18}, 4) |
-                       horn({4, -8}, {9, -10.5}, {13.2, -9.5}, 3.6);
-  const Shape body = melt(oval({0.5, -9.4}, {7.6, 7.2}), oval({-4.5, -8}, {6.4, 4.9}), 2) |
-                     quills.turned(bristle, {0, -9});
-  const Shape ink = withJaws(body, {-0.5, -6.8}, 10, gapeOf(motion));
-  return galloping(solid(ink, sideEye(breed, {-1.2, -12.7}, 2.5, motion.mood)), motion);
+  constexpr Vec2 heart{1.5, -10};
+  const double bristle = motion.mood == Mood::startled ? -2 : 16 + 7 * wave(motion.phase);
+  Shape quills;
+  for (int i = 0; i < 5; ++i) {
+    const double angle = -108 + 29 * i;
+    quills |= quill(heart + polar(5.6, angle), heart + polar(13.6 - 0.6 * i, angle + bristle), 2.5);
+  }
+  const Shape body = melt(disc(heart, 7.4), oval({-4, -8.2}, {7.6, 5.2}), 2) | quills;
+  const Shape ink = withJaws(body, {0.5, -7.2}, gapeOf(motion));
+  return galloping(solid(ink, sideEye(breed, {-0.3, -12.9}, 2.6, motion.mood)), motion);
 }
 
 Drawing drawBull(Breed breed, const Motion& motion) {
@@ -194,21 +189,19 @@ Drawing drawBull(Breed breed, const Motion& motion) {
                       horn({3, -13.5}, {7.5, -19}, {2, -23.8}, 3.1);
   const Shape tail = horn({7, -7}, {11.5, -7}, {12, -12 + 1.5 * wave(motion.phase)}, 1.6);
   const Shape body = melt(roundedBox({-0.5, -8.9}, {18.5, 13.4}, 5.5), horns | tail, 1.2);
-  const Shape ink = withJaws(body, {0.5, -6.3}, 10, gapeOf(motion) * 0.8);
-  return galloping(solid(ink, sideEye(breed, {-1, -12}, 2.4, motion.mood)), motion);
+  const Shape ink = withJaws(body, {2, -6.9}, gapeOf(motion) * 0.7);
+  return galloping(solid(ink, sideEye(breed, {-0.5, -12.4}, 2.4, motion.mood)), motion);
 }
 
 Drawing drawSwift(Breed breed, const Motion& motion) {
   const double beat = wave(motion.phase);
   const Shape wing = horn({}, {2, -7}, {9.5, -9.5}, 3.3);
   const Shape wings = wing.stretched({1, 0.78 + 0.3 * beat}).moved({0.5, -2.5}) |
-                      wing.stretched({0.9, -0.56 + 0.2 * beat}).moved({1, 2});
+                      wing.stretched({0.8, -0.55 + 0.1 * beat}).moved({3, 2.5});
   const Shape tail = quill({5, 0}, {13, -2.6 + beat}, 1.8) | quill({5, 0}, {12.5, 2.4 + beat}, 1.8);
-  const Shape body = melt(oval({-0.5, 0}, {6.8, 5.4}), quill({-4, 0.6}, {-12.5, 1}, 3.9), 1.5);
-  const double gape = mix(3.0, 30 + 12 * wave(motion.phase + 0.25), motion.pace);
-  const Shape jaws = melt(body, oval({-5.5, 1}, {5.5, 2 + gape / 15}), 1);
-  const Shape ink = withJaws(jaws, {-2, 1.4}, 8.5, gape) | wings | tail;
-  return solid(ink, sideEye(breed, {-1.2, -2}, 2.1, motion.mood)).moved({0, -14.5 + 0.8 * beat});
+  const Shape body = melt(oval({-0.5, 0}, {7, 6}), oval({-4.5, 1}, {6.8, 4.4}), 1.5);
+  const Shape ink = withJaws(body, {-1, 2}, gapeOf(motion) * 0.8) | wings | tail;
+  return solid(ink, sideEye(breed, {-1.5, -2.7}, 2.2, motion.mood)).moved({0, -14.5 + 0.8 * beat});
 }
 
 }  // namespace talven::art

@@ -14,7 +14,7 @@ void Drawing::paintHollow(const Shape& patch, double line) {
 
 void Drawing::paint(const Drawing& over) {
   // Cutting a little short of the edge leaves no seam where ink meets ink.
-  constexpr double overlap = 0.8;
+  constexpr double overlap = 1.2;
   ink = (ink - over.silhouette.grown(-overlap)) | over.ink;
   silhouette |= over.silhouette;
 }

@@ -18,7 +18,7 @@ Shape openEye(const Eye& eye) {
   const double pupil = width * eye.pupil;
   const Vec2 centre{eye.gaze.x * (width - pupil) * 0.8, eye.gaze.y * (height - pupil) * 0.8};
   const Shape glint = disc(centre + Vec2{-0.35, -0.35} * pupil, eye.pupil > 0.4 ? pupil * 0.3 : 0);
-  const Shape lid = roundedBox({0, height * (2 * eye.lid - 3.05)}, {width * 5, height * 4}, 0);
+  const Shape lid = roundedBox({0, height * (2 * eye.lid - 3)}, {width * 5, height * 4}, 0);
   const Shape white = oval({}, eye.radii) - (disc(centre, pupil) - glint);
   return eye.lid > 0 ? carve(white, lid.turned(eye.slant), width * 0.12) : white;
 }

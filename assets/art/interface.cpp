@@ -26,7 +26,7 @@ void addButtons(Gallery& gallery, bool pressed) {
   const Vec2 top = pressed ? seat : Vec2{0, -14};
   const Shape cap = disc(top, 63);
   const Shape wall = capsule(top, seat, 63);
-  const Shape base = wall.grown(5) | disc(seat, 72);
+  const Shape base = taper(top, 69, seat, 72);
 
   gallery.add(sprBtnBG, base, detail);
   gallery.add(sprBtnFG, cap - arc(top, 51, 200, 245, 3) - disc(top + polar(51, 258), 3), detail);
@@ -53,7 +53,7 @@ Shape house() {
 
 Shape circularArrow() {
   const Shape head = arrowhead(11, 3).moved({2, -24});
-  return (arc({}, 24, -25, 270, 5.5) | head).turned(8).moved({0, 2});
+  return (arc({}, 24, -12, 270, 5.5) | head).turned(8).moved({0, 2});
 }
 
 Shape gear() {
@@ -64,15 +64,12 @@ Shape gear() {
 // The five cores round the home disc.
 Shape orbitingCores() {
   const Shape cores = wheel(disc({0, -27}, 8.5), 5);
-  return (disc({}, 27).outlined(4) - cores.grown(3)) | cores | disc({}, 11);
+  return (disc({}, 27).outlined(3.5) - cores.grown(2)) | cores | disc({}, 11);
 }
 
 Shape heart() { return taper({14, -10}, 16.5, {0, 24}, 3).paired(); }
 
-// Planets within planets, each touching the rim of the one before.
-Shape nestedPlanets() {
-  return (disc({}, 34) - disc({}, 28)) | (disc({0, 7}, 22) - disc({0, 2}, 11.5)) | disc({0, 5}, 5);
-}
+
 
 Frame colouredPlanets() {
   const Color colours[] = {palette.color1, palette.colorRed, palette.shade2, palette.shade1,
@@ -103,9 +100,9 @@ Shape upArrow() {
   return stroke({{-14, -3}, {0, -17}, {14, -3}}, 4.5) | capsule({0, -15}, {0, 16}, 4.5);
 }
 
-// Three drops of paint, flung round.
+// Drops of paint, flung round.
 Shape paintSwirl() {
-  return wheel(curve({0, -15}, {13, -21}, {21, -8}, 7.5, 0.8).turned(-10), 3) | disc({}, 4.5);
+  return wheel(curve({0, -17}, {8, -15}, {8.5, -7}, 6.2, 1), 5) | disc({}, 5.5);
 }
 
 Shape loudspeaker() {
@@ -147,7 +144,7 @@ void drawInterface(Gallery& gallery) {
   gallery.add(sprIconOptions, gear());
   gallery.add(sprIconLevels, orbitingCores());
   gallery.add(sprIconCredits, heart());
-  gallery.add(sprIconMainGame, nestedPlanets());
+  
   gallery.add(sprIconVorlane, colouredPlanets());
   gallery.add(sprLock, padlock());
   gallery.add(sprNext, backArrow());

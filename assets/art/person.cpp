@@ -5,8 +5,8 @@
 namespace talven::art {
 namespace {
 
-constexpr double line = 1.6;  // around hair and clothes
-constexpr double legLength = 13.4;
+constexpr double line = 1.8;  // around hair and clothes
+constexpr double legLength = 12.9;
 constexpr double armLength = 13.6;
 constexpr Vec2 middle{0, -32};
 // From the hip.
@@ -41,9 +41,10 @@ Shape arm(const Pose& pose, Vec2 hand, double side) {
 }
 
 Shape scarfTail(Vec2 breeze) {
-  const Vec2 knot{-5, -18.5};
-  const Vec2 end = knot + Vec2{-8, 7} + Vec2{breeze.x * 1.3, breeze.y * 2};
-  return curve(knot, mix(knot, end, 0.5) + Vec2{-1.5, -2.5 - breeze.y * 0.4}, end, 1.5, 2.6);
+  const Vec2 knot{-4.5, -18};
+  const Vec2 end = knot + Vec2{-8.5, 4.5} + Vec2{breeze.x * 1.2, breeze.y * 1.1};
+  const Vec2 pull = mix(knot, end, 0.5) + Vec2{-0.5, -2.5 - breeze.y * 0.8};
+  return curve(knot, pull, end, 1.4, 2.5) | taper(mix(pull, end, 0.8), 2, end + polar(4.5, 150 - breeze.y * 8), 0.7);
 }
 
 // With the origin at the hip.
@@ -67,10 +68,10 @@ Drawing drawTorso(const Look& look, const Pose& pose) {
 Shape eye(Eyes eyes, double side) {
   switch (eyes) {
     case Eyes::open: return oval({}, {1.95, 2.9});
-    case Eyes::keen: return oval({}, {2, 3}).turned(side * 22).below(-1.4).turned(-side * 22);
-    case Eyes::wide: return oval({0, -0.3}, {2.5, 3.4}) - disc({0, 0.4}, 1);
+    case Eyes::keen: return oval({}, {2, 3}).turned(side * 10).below(-1.7).turned(-side * 10);
+    
     case Eyes::shut: return stroke({{side * 1.5, -1.7}, {-side * 1.3, 0}, {side * 1.5, 1.7}}, 0.8);
-    case Eyes::smiling: return arc({0, 0.9}, 2, 190, 350, 0.85);
+    case Eyes::smiling: return arc({0, 1}, 1.9, 195, 345, 0.8);
   }
   return {};
 }
@@ -78,8 +79,8 @@ Shape eye(Eyes eyes, double side) {
 Shape mouth(Mouth kind) {
   switch (kind) {
     case Mouth::smile: return arc({0, -1.9}, 2.3, 50, 130, 0.6);
-    case Mouth::grin: return disc({0, -1}, 2.5).below(-0.8).grown(0.4);
-    case Mouth::gasp: return oval({0, 0.3}, {1.6, 1.9});
+    case Mouth::grin: return disc({0, -1}, 2.2).below(-0.8).grown(0.4);
+    case Mouth::gasp: return oval({0, 0}, {1.4, 1.5});
   }
   return {};
 }
@@ -92,10 +93,12 @@ Shape features(const Pose& pose) {
          mouth(pose.mouth).moved({centre * 0.92, 7.1});
 }
 
+Shape skull(double facing) { return oval({-0.8 * facing, -1.6}, {12.5, 11.4}); }
+
 // The hair that lies on the skull, down to `nape`, with the face left free.
 Shape scalp(double facing, double nape) {
   const Shape face = oval({4.2 * facing, 4}, {mix(10.4, 10.0, facing), 9.6});
-  return carve(oval({-0.8 * facing, -1.6}, {12.5, 11.4}).above(nape), face, 1);
+  return carve(skull(facing).above(nape), face, 1);
 }
 
 Shape lock(Vec2 root, Vec2 pull, Vec2 tip, double radius) {
@@ -105,12 +108,13 @@ Shape lock(Vec2 root, Vec2 pull, Vec2 tip, double radius) {
 void paintTousled(Drawing& head, const Pose& pose) {
   const Vec2 blown = pose.breeze * 0.3;
   const double x = 4 * pose.facing;
-  const Shape crest = lock({3, -9.5}, {10, -9.5}, Vec2{13.5, -14} + blown * 0.5, 3.8) |
-                      lock({-2, -10}, {3, -12}, Vec2{4, -17} + blown, 3.8) |
-                      lock({-6, -8}, {-5, -13}, Vec2{-6.5, -16} + blown, 3.6) |
-                      lock({-8, -4}, {-12, -6}, Vec2{-15.5, -9} + blown, 3.4);
-  const Shape sideburn = lock({x - 9, -6}, {x - 8, -3}, {x - 9, 0.5}, 2.6);
-  head.paintHollow(scalp(pose.facing, 3) | crest | sideburn, line);
+  const Shape crest = lock({5, -8.5}, {9.5, -12.5}, Vec2{4.5, -17} + blown, 4.4) |
+                      lock({-0.5, -8.5}, {-1.5, -14}, Vec2{-7, -15.8} + blown, 4.8) |
+                      lock({-6, -5.5}, {-10, -10}, Vec2{-15, -9.5} + blown, 4.8) |
+                      lock({-8, -1}, {-11, 0.5}, Vec2{-15, 0} + blown, 3.8);
+  const Shape fringe = lock({x - 7, -6.5}, {x - 8, -3}, {x - 9.2, 0.5}, 3) |
+                       lock({x + 2, -8.5}, {x + 6, -8}, {x + 9.5, -5}, 3);
+  head.paintHollow(melt(scalp(pose.facing, 3) | fringe, crest, 0.8), line);
 }
 
 void paintPonytail(Drawing& head, const Pose& pose) {
@@ -120,30 +124,30 @@ void paintPonytail(Drawing& head, const Pose& pose) {
   const Shape tail = curve(band, mix(band, bulge, 0.5) + Vec2{0, -2.5}, bulge, 1.6, 3.7) |
                      lock(bulge, mix(bulge, tip, 0.5) + Vec2{-2.5, -1.5}, tip, 3.7);
   const double x = 4 * pose.facing;
-  const Shape fringe = lock({x, -9.5}, {x - 5, -6}, {x - 9.5, -1}, 3.2);
+  const Shape fringe = lock({x - 2, -8.6}, {x - 5, -4}, {x - 10, -0.5}, 3.2);
   head.paintHollow(tail, line);
   head.paintHollow(scalp(pose.facing, 5.5) | fringe, line);
   head.paint(disc(band, 2.3));
 }
 
-void paintBeanie(Drawing& head, const Pose& pose) {
-  const Vec2 tip = Vec2{-15, -9} + pose.breeze * 0.6;
-  const Shape crown =
-      melt(oval({0, -5}, {11.8, 10.5}).above(-9.2), curve({-2, -12}, {-10, -17}, tip, 3.2, 0.8), 2);
-  Drawing hat;
-  hat.paintHollow(crown, line);
-  hat.paintHollow(capsule({-11.2, -6.8}, {11.2, -6.8}, 1.7), line);
-  hat.paint(disc(tip + Vec2{-2, 2.5} + pose.breeze * 0.3, 3.6));
-  head.paint(hat.turned(-12 * pose.facing));
+void paintCap(Drawing& head, const Pose& pose) {
+  const Shape tuft = lock({-9, -2}, {-10.5, 3}, Vec2{-13.5, 4.5} + pose.breeze * 0.3, 3.2);
+  const bool sideways = pose.facing > 0.5;
+  head.paintHollow(sideways ? tuft : tuft.moved({-1.5, -1}).paired(), line);
+  Drawing cap;
+  cap.paintHollow(oval({0, -5.5}, {11.2, 9}).above(-6.3).grown(0.5), line);
+  cap.paint(curve({2, -5.4}, {12, -7}, {19.5, -4.6 + pose.breeze.y * 0.15}, 1.6, 1.9));
+  cap.paint(disc({0, -17}, 1.9) | curve({0.5, -15}, {4.5, -12}, {4.5, -6}, 0.7, 0.7));
+  head.paint(cap.turned(-8 * pose.facing));
 }
 
 void paintBuns(Drawing& head, const Pose& pose) {
   const Vec2 blown = pose.breeze * 0.22;
   const double x = 4.2 * pose.facing;
   head.paintHollow(disc(Vec2{-10.5, -12.5} + blown, 4.6) | disc(Vec2{9.5, -13} + blown, 4.4), line);
-  const Shape bob = lock({-9.5, 0}, {-11.5, 7}, Vec2{-14.5, 9} + blown * 2, 3.6);
-  const Shape fringe = disc({x - 6.5, -7}, 3.6) | disc({x, -8.2}, 3.4) | disc({x + 5.6, -7}, 3);
-  head.paintHollow(scalp(pose.facing, 8) | fringe | (pose.facing > 0.5 ? bob : bob.paired()), line);
+  const Shape bob = lock({-10.8 + pose.facing, -1}, {-11.5, 6}, Vec2{-14, 7.5} + blown, 2.3 + 1.3 * pose.facing);
+  const Shape fringe = disc({5.5, -8}, 5.6).paired().moved({x, 0}) & skull(pose.facing);
+  head.paintHollow(scalp(pose.facing, 5) | fringe | (pose.facing > 0.5 ? bob : bob.paired()), line);
 }
 
 void paintHeadphones(Drawing& head, double facing) {
@@ -181,7 +185,7 @@ Drawing drawHead(const Look& look, const Pose& pose) {
   switch (look.hair) {
     case Hair::tousled: paintTousled(head, pose); break;
     case Hair::ponytail: paintPonytail(head, pose); break;
-    case Hair::beanie: paintBeanie(head, pose); break;
+    case Hair::cap: paintCap(head, pose); break;
     case Hair::buns: paintBuns(head, pose); break;
   }
   if (look.headphones) paintHeadphones(head, pose.facing);

@@ -5,7 +5,7 @@
 // The rig behind every character: 64 units tall, facing right, the origin between the feet.
 namespace talven::art {
 
-enum class Hair { tousled, ponytail, beanie, buns };
+enum class Hair { tousled, ponytail, cap, buns };
 
 // What tells one person from another.
 struct Look {
@@ -15,7 +15,7 @@ struct Look {
   bool headphones = false;
 };
 
-enum class Eyes { open, keen, wide, shut, smiling };
+enum class Eyes { open, keen, shut, smiling };
 enum class Mouth { smile, grin, gasp };
 
 struct Foot {

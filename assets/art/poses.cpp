@@ -64,11 +64,7 @@ Pose streak() {
 }
 
 Pose tuck() {
-  return {.hip = {-5, -17},
-          .lean = 22,
-          .nod = 18,
-          .nearFoot = {{1, -11}, 35},
-          .farFoot = {{6, -13}, 25},
+  return {.hip = {-5, -18}, .lean = 20, .nod = 14, .nearFoot = {{-1, -8}, 35}, .farFoot = {{6, -11}, 15},
           .nearHand = {11, 7},
           .farHand = {9, 7},
           .breeze = {-4, -3},
@@ -80,8 +76,7 @@ Pose alight() {
   return {.nod = 4,
           .nearFoot = {{-5, -3}, 30},
           .farFoot = {{6, -6}, 15},
-          .nearHand = {-13, -3},
-          .farHand = {13, -2},
+          .nearHand = {-14, -4}, .farHand = {14.5, -4.5},
           .breeze = {-2, -5},
           .mouth = Mouth::grin};
 }
@@ -125,7 +120,7 @@ Pose jump(int frame) {
   Pose pose = mix(spin.at(i) < 180 ? streak() : alight(), tuck(), curl.at(i));
   pose.spin = spin.at(i);
   pose.breeze.y += wave(i / 4.0) * 0.7;
-  pose.shift.y = -2 * curl.at(i);
+  pose.shift.y = -3 - 3 * curl.at(i);
   return pose;
 }
 
@@ -152,9 +147,9 @@ Pose run(int frame, bool chasing) {
   if (chasing) {
     pose.lean += 7;
     pose.nod -= 9;
-    pose.nearHand = {16.5 + swing, 1.5 + 1.5 * swing};
-    pose.farHand = {15.5 - swing, -3.5 - 1.5 * swing};
-    pose.mouth = Mouth::gasp;
+    pose.nearHand = {15.5 + 1.5 * swing, 5.5 + swing};
+    pose.farHand = {16 - 1.5 * swing, -3 - swing};
+    pose.mouth = Mouth::grin;
   }
   return pose;
 }
@@ -165,11 +160,11 @@ Pose rejoice(double phase) {
   const double flutter = wave(phase);
   return {.hip = {-0.5, -19},
           .facing = 0,
-          .nearFoot = {{-6.5, -6.5 + 0.5 * flutter}, 38},
-          .farFoot = {{7, -9 - 0.5 * flutter}, 50},
-          .nearHand = {-14, -6.5 + flutter},
-          .farHand = {14, -6.5 - flutter},
-          .breeze = {-2 + 0.5 * flutter, -2 + wave(phase + 0.3)},
+          .nearFoot = {{-7, -6.4 + 0.4 * flutter}, 20},
+          .farFoot = {{8.5, -7.8 - 0.4 * flutter}, 5},
+          .nearHand = {-14.5, -6 + flutter},
+          .farHand = {14.5, -6 - flutter},
+          .breeze = {-1 + 0.5 * flutter, 1.5 + wave(phase + 0.3)},
           .eyes = Eyes::smiling,
           .mouth = Mouth::grin};
 }
@@ -183,7 +178,7 @@ Pose dance(double phase) {
             .nod = 3 + flutter,
             .nearFoot = {{7, -7 + flutter}, 65},
             .farFoot = {{22, -4.5}, 20},
-            .nearHand = {-13.5, -4 + flutter},
+            .nearHand = {-11.5, 7 + flutter},
             .breeze = {-3.5, -2.5 + wave(phase + 0.3)},
             .eyes = Eyes::smiling,
             .mouth = Mouth::grin};
@@ -248,8 +243,8 @@ Pose fallPose(int frame) {
           .farFoot = {Vec2{7, -9} - paddle, 15},
           .nearHand = Vec2{-14, -4} - paddle * 0.8,
           .farHand = Vec2{14, -4} + paddle * 0.8,
-          .breeze = {-1 + wave(2 * phase), -10},
-          .eyes = Eyes::wide,
+          .breeze = {-3 + wave(2 * phase), -8},
+          .eyes = Eyes::shut,
           .mouth = Mouth::gasp};
 }
 

@@ -43,11 +43,52 @@ bool encloses(const std::vector<Edge>& edges, Vec2 p) {
   return winding != 0;
 }
 
+// The hull of two discs.
+class Taper {
+ public:
+  Taper(Vec2 from, double fromRadius, Vec2 to, double toRadius)
+      : from_(from), span_(length(to - from)), fromRadius_(fromRadius), toRadius_(toRadius) {
+    if (span_ == 0) return;
+    axis_ = (to - from) / span_;
+    const double slope = std::clamp((fromRadius - toRadius) / span_, -1.0, 1.0);
+    normal_ = {std::sqrt(1 - slope * slope), slope};
+  }
+
+  Bounds bounds() const {
+    return around(from_, {fromRadius_, fromRadius_})
+        .joined(around(from_ + axis_ * span_, {toRadius_, toRadius_}));
+  }
+
+  double distance(Vec2 p) const {
+    const Vec2 local{std::abs(cross(axis_, p - from_)), dot(axis_, p - from_)};
+    const double along = cross(normal_, local);
+    if (along < 0) return length(local) - fromRadius_;
+    if (along >= normal_.x * span_) return length(local - Vec2{0, span_}) - toRadius_;
+    return dot(local, normal_) - fromRadius_;
+  }
+
+ private:
+  Vec2 from_, axis_{0, 1}, normal_{1, 0};
+  double span_, fromRadius_, toRadius_;
+};
+
+// One flat loop is several times faster than a tree of unions.
+Shape unionOf(const std::vector<Taper>& tapers) {
+  Bounds bounds = tapers.front().bounds();
+  for (const Taper& piece : tapers) bounds = bounds.joined(piece.bounds());
+  return {bounds, [tapers](Vec2 p) {
+            double nearest = HUGE_VAL;
+            for (const Taper& piece : tapers) nearest = std::min(nearest, piece.distance(p));
+            return nearest;
+          }};
+}
+
 }  // namespace
 
 double Bounds::distance(Vec2 p) const {
-  return length(
-      {std::max({min.x - p.x, p.x - max.x, 0.0}), std::max({min.y - p.y, p.y - max.y, 0.0})});
+  const double x = std::max(std::max(min.x - p.x, p.x - max.x), 0.0);
+  const double y = std::max(std::max(min.y - p.y, p.y - max.y), 0.0);
+  return length({x, y});
 }
 
 Bounds Bounds::grown(double margin) const {
@@ -183,41 +224,29 @@ Shape roundedBox(Vec2 centre, Vec2 size, double corner) {
 }
 
 Shape taper(Vec2 from, double fromRadius, Vec2 to, double toRadius) {
-  const double span = length(to - from);
-  if (span <= std::abs(fromRadius - toRadius)) {
-    return fromRadius > toRadius ? disc(from, fromRadius) : disc(to, toRadius);
-  }
-  const Vec2 axis = (to - from) / span;
-  const double slope = (fromRadius - toRadius) / span;
-  const Vec2 normal{std::sqrt(1 - slope * slope), slope};
-  return {around(from, {fromRadius, fromRadius}).joined(around(to, {toRadius, toRadius})),
-          [=](Vec2 p) {
-            const Vec2 local{std::abs(cross(axis, p - from)), dot(axis, p - from)};
-            const double along = cross(normal, local);
-            if (along < 0) return length(local) - fromRadius;
-            if (along > normal.x * span) return length(local - Vec2{0, span}) - toRadius;
-            return dot(local, normal) - fromRadius;
-          }};
+  return unionOf({{from, fromRadius, to, toRadius}});
 }
 
 Shape capsule(Vec2 from, Vec2 to, double radius) { return taper(from, radius, to, radius); }
 
 Shape stroke(const std::vector<Vec2>& points, double radius) {
-  Shape line;
-  for (std::size_t i = 1; i < points.size(); ++i) line |= capsule(points[i - 1], points[i], radius);
-  return line;
+  std::vector<Taper> line;
+  for (std::size_t i = 1; i < points.size(); ++i) {
+    line.emplace_back(points[i - 1], radius, points[i], radius);
+  }
+  return unionOf(line);
 }
 
 Shape curve(Vec2 from, Vec2 pull, Vec2 to, double fromRadius, double toRadius) {
   constexpr int pieces = 12;
-  Shape line;
+  std::vector<Taper> line;
   for (int i = 0; i < pieces; ++i) {
     const double start = static_cast<double>(i) / pieces;
     const double end = static_cast<double>(i + 1) / pieces;
-    line |= taper(bezier(from, pull, to, start), mix(fromRadius, toRadius, start),
+    line.emplace_back(bezier(from, pull, to, start), mix(fromRadius, toRadius, start),
                   bezier(from, pull, to, end), mix(fromRadius, toRadius, end));
   }
-  return line;
+  return unionOf(line);
 }
 
 Shape arc(Vec2 centre, double radius, double from, double to, double strokeRadius) {

@@ -45,6 +45,13 @@ void setAround(Title& title, const Typeface& typeface, std::string_view text, co
 
   double width = -arch.tracking;
   for (const char character : text) width += typeface.letter(character).advance + arch.tracking;
+  // A band closes the gaps in the letters' outlines, where the rings would flicker through.
+  const double middle = -90 * turn;
+  const double reach = (width / 2 - 0.45) * degreesPerEm;
+  const Shape band = arc(arch.centre, arch.radius + capHeight * 0.3, middle - reach, middle + reach,
+                         capHeight * 0.55);
+  title.backing.push_back({band, backingDetail});
+
   double pen = -width / 2;
   for (const char character : text) {
     const auto& [shape, advance] = typeface.letter(character);
@@ -82,12 +89,14 @@ Title logo(const Typeface& typeface) {
   const double childRadius = radius - length(child - centre);
   Title title;
   title.backing.push_back({disc(centre, radius + 14), backingDetail});
-  title.image.push_back({carve(disc(centre, radius), disc(child, childRadius - 6), 3) -
-                             (disc(centre + Vec2{82, 0}, 62) - disc(centre + Vec2{102, 0}, 36)) -
-                             disc(centre + Vec2{90, 0}, 17),
-                         letterDetail});
-  setAround(title, typeface, "TALVEN", {centre, radius + 22, 134, 0.02, Side::over});
-  setAround(title, typeface, "RERAVERE", {centre, radius + 22, 112, 0, Side::under});
+  Shape planets = disc(centre, radius);
+  for (int i = 1; i <= 5; ++i) {
+    const Shape inner = disc(mix(centre, child, i / 5.0), mix(radius - 6, childRadius - 6, i / 5.0));
+    planets = i % 2 == 1 ? planets - inner : planets | inner.grown(-3);
+  }
+  title.image.push_back({planets, letterDetail});
+  setAround(title, typeface, "TALVEN", {centre, radius + 22, 134, 0.03, Side::over});
+  setAround(title, typeface, "RERAVERE", {centre, radius + 22, 110, 0.05, Side::under});
   addMoons(title, centre, radius + 44);
   return title;
 }
@@ -107,7 +116,7 @@ Title worldTitle(const Typeface& typeface, std::string_view part, std::string_vi
   title.image.push_back({planet.moved(centre), letterDetail});
   setAround(title, typeface, part, {centre, radius + 24, 96, 0.05, Side::over});
   setAround(title, typeface, name,
-            {centre, radius + 24, name.size() > 7 ? 100.0 : 124.0, 0, Side::under});
+            {centre, radius + 24, name.size() > 5 ? 102.0 : 124.0, 0.06, Side::under});
   addMoons(title, centre, radius + 44);
   return title;
 }
