@@ -37,7 +37,8 @@ void addChase(Gallery& gallery, SpritePair sprites, const Look& look) {
 // The camera closes in on the walker until the face fills the screen.
 void addCutscene(Gallery& gallery, SpritePair sprites, const Look& look) {
   for (int frame = 0; frame < cutsceneFrames; ++frame) {
-    addDrawing(gallery, sprites, drawPerson(look, cutscenePose(frame)), finishAt(closeUpDetail));
+    const double detail = frame <= FRAMEPLAYERSTANDEND ? detailOf(frame) : closeUpDetail;
+    addDrawing(gallery, sprites, drawPerson(look, cutscenePose(frame)), finishAt(detail));
   }
 }
 

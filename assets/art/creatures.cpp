@@ -17,7 +17,7 @@ Shape quill(Vec2 root, Vec2 tip, double radius) { return taper(root, radius, tip
 Shape eye(Vec2 at, double radius, double scowl, Mood mood) {
   switch (mood) {
     case Mood::dozing: return arc(at + Vec2{0, -radius * 0.4}, radius * 0.85, 25, 155, 0.55);
-    case Mood::startled: return disc(at, radius * 1.2) - disc(at, radius * 0.38);
+    case Mood::startled: return disc(at, radius * 1.08) - disc(at, radius * 0.36);
     case Mood::watchful: break;
   }
   const Shape white = disc({}, radius).below(-radius * 0.42).turned(scowl);
@@ -45,26 +45,22 @@ Shape leg(Vec2 hip, double phase, double stride, double lift) {
   return capsule(hip, foot, 1.05) | capsule(foot, foot + Vec2{-1.7, 0}, 1.2);
 }
 
-
-
-// Cuts two jaws, `gape` degrees apart, into the left of a body. Their teeth interlock when shut.
-Shape withJaws(const Shape& body, Vec2 hinge, double gape) {
-  constexpr int corners = 8;
-  constexpr double toothWidth = 3.8;
-  const auto tooth = [&](int i, double degrees) {
-    const double height = i == 0 ? 0 : i % 2 == 0 ? 1.1 : -1.1;
-    return hinge + rotate({-toothWidth * i / 2, height}, degrees);
+// Splits the left of a head into jaws with interlocking teeth, and opens them by `gape` degrees.
+Drawing withJaws(const Drawing& head, Vec2 hinge, double gape) {
+  std::vector<Vec2> corners{hinge};
+  for (int i = 1; i <= 8; ++i) corners.push_back(hinge + Vec2{-1.9 * i, i % 2 == 0 ? 1.1 : -1.1});
+  const Shape bite = stroke(corners, 0.45);
+  corners.insert(corners.end(), {hinge + Vec2{-15, 10}, hinge + Vec2{0, 10}});
+  const Shape jaw = polygon(corners);
+  const auto open = [&](const Shape& shape) {
+    const Shape upper = shape - jaw.moved({-0.2, 0});
+    return upper.turned(gape * 0.5, hinge) | (shape & jaw.grown(0.2)).turned(-gape * 0.5, hinge);
   };
-  std::vector<Vec2> mouth;
-  for (int i = 0; i < corners; ++i) mouth.push_back(tooth(i, gape * 0.55));
-  for (int i = corners - 1; i > 0; --i) mouth.push_back(tooth(i, -gape * 0.45));
-  return body - polygon(mouth).grown(0.35);
+  return {open(head.ink - bite), open(head.silhouette)};
 }
 
 // Jaws snap once in a loop, and are widest at its start.
-double gapeOf(const Motion& motion) {
-  return mix(3.0, 27 + 21 * wave(motion.phase + 0.25), motion.pace);
-}
+double gapeOf(const Motion& motion) { return motion.pace * (22 + 20 * wave(motion.phase + 0.25)); }
 
 // A wing with a scalloped trailing edge, spread to the right of the origin.
 Shape batWing() {
@@ -180,8 +176,8 @@ Drawing drawHound(Breed breed, const Motion& motion) {
     quills |= quill(heart + polar(5.6, angle), heart + polar(13.6 - 0.6 * i, angle + bristle), 2.5);
   }
   const Shape body = melt(disc(heart, 7.4), oval({-4, -8.2}, {7.6, 5.2}), 2) | quills;
-  const Shape ink = withJaws(body, {0.5, -7.2}, gapeOf(motion));
-  return galloping(solid(ink, sideEye(breed, {-0.3, -12.9}, 2.6, motion.mood)), motion);
+  const Drawing head = solid(body, sideEye(breed, {-0.3, -12.5}, 2.6, motion.mood));
+  return galloping(withJaws(head, {0.5, -7.2}, gapeOf(motion)), motion);
 }
 
 Drawing drawBull(Breed breed, const Motion& motion) {
@@ -189,8 +185,8 @@ Drawing drawBull(Breed breed, const Motion& motion) {
                       horn({3, -13.5}, {7.5, -19}, {2, -23.8}, 3.1);
   const Shape tail = horn({7, -7}, {11.5, -7}, {12, -12 + 1.5 * wave(motion.phase)}, 1.6);
   const Shape body = melt(roundedBox({-0.5, -8.9}, {18.5, 13.4}, 5.5), horns | tail, 1.2);
-  const Shape ink = withJaws(body, {2, -6.9}, gapeOf(motion) * 0.7);
-  return galloping(solid(ink, sideEye(breed, {-0.5, -12.4}, 2.4, motion.mood)), motion);
+  const Drawing head = solid(body, sideEye(breed, {-1.5, -11.6}, 2.4, motion.mood));
+  return galloping(withJaws(head, {1, -6.4}, gapeOf(motion) * 0.7), motion);
 }
 
 Drawing drawSwift(Breed breed, const Motion& motion) {
@@ -200,8 +196,8 @@ Drawing drawSwift(Breed breed, const Motion& motion) {
                       wing.stretched({0.8, -0.55 + 0.1 * beat}).moved({3, 2.5});
   const Shape tail = quill({5, 0}, {13, -2.6 + beat}, 1.8) | quill({5, 0}, {12.5, 2.4 + beat}, 1.8);
   const Shape body = melt(oval({-0.5, 0}, {7, 6}), oval({-4.5, 1}, {6.8, 4.4}), 1.5);
-  const Shape ink = withJaws(body, {-1, 2}, gapeOf(motion) * 0.8) | wings | tail;
-  return solid(ink, sideEye(breed, {-1.5, -2.7}, 2.2, motion.mood)).moved({0, -14.5 + 0.8 * beat});
+  const Drawing head = solid(body | wings | tail, sideEye(breed, {-1.5, -2.4}, 2.2, motion.mood));
+  return withJaws(head, {-1, 2}, gapeOf(motion)).moved({0, -14.5 + 0.8 * beat});
 }
 
 }  // namespace talven::art

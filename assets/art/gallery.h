@@ -12,7 +12,7 @@ namespace talven::art {
 
 // Texels per unit: for play size, for frames that are seen large, and for those a zoom dives into.
 inline constexpr double playDetail = 2;
-inline constexpr double closeUpDetail = 4;
+inline constexpr double closeUpDetail = 3.5;
 inline constexpr double zoomDetail = 8;
 
 struct Layer {

@@ -26,7 +26,7 @@ void addButtons(Gallery& gallery, bool pressed) {
   const Vec2 top = pressed ? seat : Vec2{0, -14};
   const Shape cap = disc(top, 63);
   const Shape wall = capsule(top, seat, 63);
-  const Shape base = taper(top, 69, seat, 72);
+  const Shape base = wall.grown(8);
 
   gallery.add(sprBtnBG, base, detail);
   gallery.add(sprBtnFG, cap - arc(top, 51, 200, 245, 3) - disc(top + polar(51, 258), 3), detail);
@@ -68,8 +68,6 @@ Shape orbitingCores() {
 }
 
 Shape heart() { return taper({14, -10}, 16.5, {0, 24}, 3).paired(); }
-
-
 
 Frame colouredPlanets() {
   const Color colours[] = {palette.color1, palette.colorRed, palette.shade2, palette.shade1,
@@ -144,7 +142,7 @@ void drawInterface(Gallery& gallery) {
   gallery.add(sprIconOptions, gear());
   gallery.add(sprIconLevels, orbitingCores());
   gallery.add(sprIconCredits, heart());
-  
+
   gallery.add(sprIconVorlane, colouredPlanets());
   gallery.add(sprLock, padlock());
   gallery.add(sprNext, backArrow());

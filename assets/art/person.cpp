@@ -42,15 +42,19 @@ Shape arm(const Pose& pose, Vec2 hand, double side) {
 
 Shape scarfTail(Vec2 breeze) {
   const Vec2 knot{-4.5, -18};
-  const Vec2 end = knot + Vec2{-8.5, 4.5} + Vec2{breeze.x * 1.2, breeze.y * 1.1};
-  const Vec2 pull = mix(knot, end, 0.5) + Vec2{-0.5, -2.5 - breeze.y * 0.8};
-  return curve(knot, pull, end, 1.4, 2.5) | taper(mix(pull, end, 0.8), 2, end + polar(4.5, 150 - breeze.y * 8), 0.7);
+  const Vec2 end = knot + Vec2{-9.5, 5.5} + breeze * 1.3;
+  const Vec2 pull = mix(knot, end, 0.5) + Vec2{-1, -2.5 - breeze.y * 0.9};
+  const Vec2 along = (end - pull) / length(end - pull);
+  const Shape notch = taper(end - along * 0.8, 0.2, end + along * 4, 3.6);
+  return carve(curve(knot, pull, end, 1.2, 2.9), notch, 0.8);
 }
 
 // With the origin at the hip.
 Drawing drawTorso(const Look& look, const Pose& pose) {
   Drawing torso;
-  torso.paint(arm(pose, pose.farHand, 1));
+  const Shape nearArm = arm(pose, pose.nearHand, -1);
+  const bool flungOut = pose.nearHand.x < -11;
+  torso.paint(arm(pose, pose.farHand, 1) | nearArm);
   if (look.scarf) torso.paint(scarfTail(pose.breeze));
   const double sway = pose.breeze.x * (look.hem - 3) * 0.07;
   const Shape tunic = polygon({{-2.6, -17},
@@ -61,7 +65,7 @@ Drawing drawTorso(const Look& look, const Pose& pose) {
   // Zooms begin inside this badge when the figure faces the viewer.
   torso.paint(disc({2.2 * pose.facing, -8.8}, mix(3.3, 2.0, pose.facing)));
   if (look.scarf) torso.paint(capsule({-4.8, -18.2}, {4.8, -18.2}, 2.3));
-  torso.paint(arm(pose, pose.nearHand, -1));
+  if (!flungOut) torso.paint(nearArm);
   return torso;
 }
 
@@ -69,7 +73,7 @@ Shape eye(Eyes eyes, double side) {
   switch (eyes) {
     case Eyes::open: return oval({}, {1.95, 2.9});
     case Eyes::keen: return oval({}, {2, 3}).turned(side * 10).below(-1.7).turned(-side * 10);
-    
+
     case Eyes::shut: return stroke({{side * 1.5, -1.7}, {-side * 1.3, 0}, {side * 1.5, 1.7}}, 0.8);
     case Eyes::smiling: return arc({0, 1}, 1.9, 195, 345, 0.8);
   }
@@ -93,12 +97,16 @@ Shape features(const Pose& pose) {
          mouth(pose.mouth).moved({centre * 0.92, 7.1});
 }
 
-Shape skull(double facing) { return oval({-0.8 * facing, -1.6}, {12.5, 11.4}); }
+// The head is this with a line around it.
+Shape skull() { return oval({-0.4, -1.3}, {11.8, 11.1}); }
 
-// The hair that lies on the skull, down to `nape`, with the face left free.
-Shape scalp(double facing, double nape) {
-  const Shape face = oval({4.2 * facing, 4}, {mix(10.4, 10.0, facing), 9.6});
-  return carve(skull(facing).above(nape), face, 1);
+// Hair on the skull and in `tufts`, with the face and the jaw left free.
+void paintHair(Drawing& head, double facing, const Shape& tufts, const Shape& fringe) {
+  const Shape mass = melt(skull(), tufts, 0.8);
+  const Shape face =
+      oval({4.4 * facing, 3.6}, {mix(10.0, 9.6, facing), 9.4}) | oval({0, 10.5}, {10.5, 5.5});
+  head.paint(mass.grown(line));
+  head.cut(carve(mass, face, 1.5) | (fringe & mass));
 }
 
 Shape lock(Vec2 root, Vec2 pull, Vec2 tip, double radius) {
@@ -107,32 +115,32 @@ Shape lock(Vec2 root, Vec2 pull, Vec2 tip, double radius) {
 
 void paintTousled(Drawing& head, const Pose& pose) {
   const Vec2 blown = pose.breeze * 0.3;
-  const double x = 4 * pose.facing;
-  const Shape crest = lock({5, -8.5}, {9.5, -12.5}, Vec2{4.5, -17} + blown, 4.4) |
-                      lock({-0.5, -8.5}, {-1.5, -14}, Vec2{-7, -15.8} + blown, 4.8) |
+  const Shape crest = lock({5, -7.5}, {9.5, -12.5}, Vec2{4.5, -16.5} + blown, 4.4) |
+                      lock({-0.5, -8.5}, {-1.5, -14}, Vec2{-7, -15.5} + blown, 4.8) |
                       lock({-6, -5.5}, {-10, -10}, Vec2{-15, -9.5} + blown, 4.8) |
-                      lock({-8, -1}, {-11, 0.5}, Vec2{-15, 0} + blown, 3.8);
-  const Shape fringe = lock({x - 7, -6.5}, {x - 8, -3}, {x - 9.2, 0.5}, 3) |
-                       lock({x + 2, -8.5}, {x + 6, -8}, {x + 9.5, -5}, 3);
-  head.paintHollow(melt(scalp(pose.facing, 3) | fringe, crest, 0.8), line);
+                      lock({-8, -1.5}, {-11, 0.5}, Vec2{-15.5, -0.5} + blown, 3.8);
+  const Shape fringe =
+      lock({-6, -8.4}, {-5, -4.5}, {-1.6, -3.6}, 3) | lock({0, -8.8}, {2, -4.8}, {5.5, -3.3}, 3);
+  paintHair(head, pose.facing, crest,
+            fringe.moved({5 * pose.facing - 1, -0.6 * (1 - pose.facing)}));
 }
 
 void paintPonytail(Drawing& head, const Pose& pose) {
   const Vec2 band{-9, -11.5};
-  const Vec2 bulge = band + Vec2{-6.5, 0.5} + pose.breeze * 0.3;
-  const Vec2 tip = bulge + Vec2{-2.5, 15} + Vec2{pose.breeze.x * 1.5, pose.breeze.y * 2.2};
+  const Vec2 bulge = band + Vec2{-7, 0} + pose.breeze * 0.3;
+  const Vec2 tip = bulge + Vec2{-2, 13} + Vec2{pose.breeze.x * 1.5, pose.breeze.y * 2.2};
   const Shape tail = curve(band, mix(band, bulge, 0.5) + Vec2{0, -2.5}, bulge, 1.6, 3.7) |
                      lock(bulge, mix(bulge, tip, 0.5) + Vec2{-2.5, -1.5}, tip, 3.7);
-  const double x = 4 * pose.facing;
-  const Shape fringe = lock({x - 2, -8.6}, {x - 5, -4}, {x - 10, -0.5}, 3.2);
+  const Shape fringe = disc({-8, -13}, 11.4) | disc({10.5, -11.5}, 8.6);
   head.paintHollow(tail, line);
-  head.paintHollow(scalp(pose.facing, 5.5) | fringe, line);
+  paintHair(head, pose.facing, {}, fringe.moved({4.4 * pose.facing + 1, -0.4}));
   head.paint(disc(band, 2.3));
 }
 
 void paintCap(Drawing& head, const Pose& pose) {
   const Shape tuft = lock({-9, -2}, {-10.5, 3}, Vec2{-13.5, 4.5} + pose.breeze * 0.3, 3.2);
   const bool sideways = pose.facing > 0.5;
+  head.paint(oval({}, {12.8, 11.6}));
   head.paintHollow(sideways ? tuft : tuft.moved({-1.5, -1}).paired(), line);
   Drawing cap;
   cap.paintHollow(oval({0, -5.5}, {11.2, 9}).above(-6.3).grown(0.5), line);
@@ -143,17 +151,18 @@ void paintCap(Drawing& head, const Pose& pose) {
 
 void paintBuns(Drawing& head, const Pose& pose) {
   const Vec2 blown = pose.breeze * 0.22;
-  const double x = 4.2 * pose.facing;
+
   head.paintHollow(disc(Vec2{-10.5, -12.5} + blown, 4.6) | disc(Vec2{9.5, -13} + blown, 4.4), line);
-  const Shape bob = lock({-10.8 + pose.facing, -1}, {-11.5, 6}, Vec2{-14, 7.5} + blown, 2.3 + 1.3 * pose.facing);
-  const Shape fringe = disc({5.5, -8}, 5.6).paired().moved({x, 0}) & skull(pose.facing);
-  head.paintHollow(scalp(pose.facing, 5) | fringe | (pose.facing > 0.5 ? bob : bob.paired()), line);
+  const Shape bob =
+      lock({-10.8 + pose.facing, -1}, {-11.5, 6}, Vec2{-14, 7.5} + blown, 2.3 + 1.3 * pose.facing);
+  const Shape fringe = disc({6, -8.6}, 6.2).paired().moved({4.6 * pose.facing, 0});
+  paintHair(head, pose.facing, pose.facing > 0.5 ? bob : bob.paired(), fringe);
 }
 
 void paintHeadphones(Drawing& head, double facing) {
   const Vec2 ear{mix(-13.0, -7.0, facing), 2.5};
   const Shape cup = oval(ear, {mix(3.0, 4.6, facing), 5});
-  const Shape band = curve(ear, {ear.x - 1, -13}, {0, -14}, 1.3, 1.3);
+  const Shape band = curve(ear, {ear.x - 1, -13}, {0, -13.2}, 1.3, 1.1);
   const Shape hub = oval(ear, {mix(1.0, 2.2, facing), 2.5});
   head.paint(facing > 0.5 ? cup | band : (cup | band).paired());
   head.cut(facing > 0.5 ? hub : hub.paired());
@@ -181,7 +190,7 @@ Vec2 farHandAt(const Pose& pose, Vec2 point) {
 
 Drawing drawHead(const Look& look, const Pose& pose) {
   Drawing head;
-  head.paint(oval({}, {12.6, 11.6}));
+
   switch (look.hair) {
     case Hair::tousled: paintTousled(head, pose); break;
     case Hair::ponytail: paintPonytail(head, pose); break;

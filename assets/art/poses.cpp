@@ -64,7 +64,11 @@ Pose streak() {
 }
 
 Pose tuck() {
-  return {.hip = {-5, -18}, .lean = 20, .nod = 14, .nearFoot = {{-1, -8}, 35}, .farFoot = {{6, -11}, 15},
+  return {.hip = {-5, -18},
+          .lean = 20,
+          .nod = 14,
+          .nearFoot = {{-1, -8}, 35},
+          .farFoot = {{6, -11}, 15},
           .nearHand = {11, 7},
           .farHand = {9, 7},
           .breeze = {-4, -3},
@@ -76,7 +80,8 @@ Pose alight() {
   return {.nod = 4,
           .nearFoot = {{-5, -3}, 30},
           .farFoot = {{6, -6}, 15},
-          .nearHand = {-14, -4}, .farHand = {14.5, -4.5},
+          .nearHand = {-14, -4},
+          .farHand = {14.5, -4.5},
           .breeze = {-2, -5},
           .mouth = Mouth::grin};
 }
@@ -141,7 +146,7 @@ Pose run(int frame, bool chasing) {
             .nearFoot = alongLoop(stride, phase),
             .farFoot = alongLoop(stride, phase + 0.5),
             .nearHand = {1.5 - 11.5 * swing, 8 - 3.5 * swing * swing},
-            .farHand = {-0.5 + 10.5 * swing, 8 - 4 * swing * swing},
+            .farHand = {-2 + 13 * swing, 8 - 3 * swing * swing},
             .breeze = {-5.5, -4 + 1.6 * wave(2 * phase - 0.3)},
             .stretch = 1 - 0.025 * bounce};
   if (chasing) {
@@ -164,7 +169,7 @@ Pose rejoice(double phase) {
           .farFoot = {{8.5, -7.8 - 0.4 * flutter}, 5},
           .nearHand = {-14.5, -6 + flutter},
           .farHand = {14.5, -6 - flutter},
-          .breeze = {-1 + 0.5 * flutter, 1.5 + wave(phase + 0.3)},
+          .breeze = {-1.5 + 0.5 * flutter, -0.3 + wave(phase + 0.3)},
           .eyes = Eyes::smiling,
           .mouth = Mouth::grin};
 }
@@ -236,12 +241,12 @@ Pose cutscenePose(int frame) {
 Pose fallPose(int frame) {
   const double phase = phaseIn(frame, 0, fallFrames - 1);
   const Vec2 paddle = polar(3.2, 360 * phase);
-  return {.hip = {0, -17},
+  return {.hip = {0, -18.5},
           .lean = -7 + 2 * wave(phase),
           .nod = 9,
-          .nearFoot = {Vec2{-6, -8} + paddle, 45},
-          .farFoot = {Vec2{7, -9} - paddle, 15},
-          .nearHand = Vec2{-14, -4} - paddle * 0.8,
+          .nearFoot = {Vec2{-7, -9.5} + paddle, 45},
+          .farFoot = {Vec2{8, -9.5} - paddle, 15},
+          .nearHand = Vec2{-14.5, 3} - paddle * 0.8,
           .farHand = Vec2{14, -4} + paddle * 0.8,
           .breeze = {-3 + wave(2 * phase), -8},
           .eyes = Eyes::shut,

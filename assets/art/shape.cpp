@@ -48,7 +48,10 @@ class Taper {
  public:
   Taper(Vec2 from, double fromRadius, Vec2 to, double toRadius)
       : from_(from), span_(length(to - from)), fromRadius_(fromRadius), toRadius_(toRadius) {
-    if (span_ == 0) return;
+    if (span_ == 0) {
+      fromRadius_ = toRadius_ = std::max(fromRadius, toRadius);
+      return;
+    }
     axis_ = (to - from) / span_;
     const double slope = std::clamp((fromRadius - toRadius) / span_, -1.0, 1.0);
     normal_ = {std::sqrt(1 - slope * slope), slope};
@@ -244,7 +247,7 @@ Shape curve(Vec2 from, Vec2 pull, Vec2 to, double fromRadius, double toRadius) {
     const double start = static_cast<double>(i) / pieces;
     const double end = static_cast<double>(i + 1) / pieces;
     line.emplace_back(bezier(from, pull, to, start), mix(fromRadius, toRadius, start),
-                  bezier(from, pull, to, end), mix(fromRadius, toRadius, end));
+                      bezier(from, pull, to, end), mix(fromRadius, toRadius, end));
   }
   return unionOf(line);
 }
