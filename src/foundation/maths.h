@@ -16,7 +16,15 @@ constexpr int sign(Number x) {
 }
 
 // Into [0, 2 pi).
-inline double modAngle(double a) { return std::fmod(std::fmod(a, twoPi) + twoPi, twoPi); }
+inline double modAngle(double a) {
+  // Nearly every angle is less than a turn out, where a subtraction gives exactly what the much
+  // slower fmod does.
+  const auto remainder = [](double x) {
+    if (std::abs(x) < twoPi) return x;
+    return x > 0 && x < 2 * twoPi ? x - twoPi : std::fmod(x, twoPi);
+  };
+  return remainder(remainder(a) + twoPi);
+}
 
 // The shorter turn from one angle to another, in (-pi, pi].
 inline double shorterTurn(double from, double to) {
@@ -47,6 +55,11 @@ inline bool checkAngleBounds(double a, double start, double end) {
   start = modAngle(start);
   end = modAngle(end);
   return start <= end ? (start < a && a < end) : (a > start || a < end);
+}
+
+// Whether `a` is less than `halfWidth` from `centre`.
+inline bool isWithin(double a, double centre, double halfWidth) {
+  return checkAngleBounds(a, centre - halfWidth, centre + halfWidth);
 }
 
 inline bool checkPointBounds(double diff, double delta) {
