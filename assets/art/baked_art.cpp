@@ -1,36 +1,26 @@
 #include "art/baked_art.h"
 
 #include <algorithm>
-#include <fstream>
-
-#include "art/half_float.h"
 
 namespace talven::art {
 
 BakedArt::BakedArt(const std::filesystem::path& dataDir)
-    : atlas_(Atlas::load(dataDir)),
-      texels_(atlas_.pageCount() * Atlas::pageSize * Atlas::pageSize) {
-  std::ifstream(atlas_.texelFile(), std::ios::binary)
-      .read(reinterpret_cast<char*>(texels_.data()), std::ssize(texels_) * sizeof texels_[0]);
-}
+    : atlas_(Atlas::load(dataDir)), texels_(atlas_) {}
 
 Shape BakedArt::shapeOf(const AtlasQuad& quad) const {
-  constexpr int row = Atlas::pageSize;
-  const std::uint16_t* first = &texels_[(quad.page * row + quad.y) * row + quad.x];
   const Vec2 corner{quad.left, quad.top};
   const Vec2 size{static_cast<double>(quad.width), static_cast<double>(quad.height)};
   const double detail = quad.texelsPerUnit;
-  return {{corner, corner + size / detail}, [=](Vec2 p) {
+  return {{corner, corner + size / detail}, [=, this](Vec2 p) {
             const Vec2 wanted = (p - corner) * detail - Vec2{0.5, 0.5};
             const Vec2 at{std::clamp(wanted.x, 0.0, size.x - 1.001),
                           std::clamp(wanted.y, 0.0, size.y - 1.001)};
             const int x = static_cast<int>(at.x);
             const int y = static_cast<int>(at.y);
-            const auto across = [&](const std::uint16_t* texel) {
-              return mix(fromHalf(texel[0]), fromHalf(texel[1]), at.x - x);
+            const auto across = [&](int row) {
+              return mix(texels_.at(quad, x, row), texels_.at(quad, x + 1, row), at.x - x);
             };
-            const std::uint16_t* texel = first + y * row + x;
-            const double depth = mix(across(texel), across(texel + row), at.y - y);
+            const double depth = mix(across(y), across(y + 1), at.y - y);
             return (length(wanted - at) - depth) / detail;
           }};
 }

@@ -1,11 +1,10 @@
 #pragma once
 
-#include <cstdint>
 #include <filesystem>
-#include <vector>
 
 #include "art/shape.h"
 #include "platform/atlas.h"
+#include "platform/texels.h"
 
 namespace talven::art {
 
@@ -22,7 +21,7 @@ class BakedArt {
 
  private:
   Atlas atlas_;
-  std::vector<std::uint16_t> texels_;
+  Texels texels_;
 };
 
 }  // namespace talven::art

@@ -7,7 +7,7 @@
 #include <stdexcept>
 #include <thread>
 
-#include "art/half_float.h"
+#include "platform/half_float.h"
 
 namespace talven::art {
 namespace {

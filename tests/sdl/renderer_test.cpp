@@ -7,6 +7,7 @@
 #include "platform/atlas.h"
 #include "platform/random.h"
 #include "platform/sdl/offscreen.h"
+#include "platform/texels.h"
 
 namespace talven {
 namespace {
@@ -80,10 +81,10 @@ TEST_F(RendererTest, APileOfRingsLooksAsIfEachWerePaintedWholeOverTheLast) {
   };
   Random random;
   std::vector<Ring> rings{{middle, 40, std::numeric_limits<double>::infinity(), white}};
-  for (int i = 0; i < 24; ++i) {
-    const double outer = 140 - 5 * i;
+  for (int i = 0; i < 60; ++i) {
+    const double outer = random.real(8, 70);
     rings.push_back({{random.real(width), random.real(height)},
-                     i % 4 == 1 ? outer / 2 : -1,
+                     i % 4 == 1 ? outer - 4 : -1,
                      outer,
                      {i % 2 == 0 ? black : white, i % 3 == 0 ? 0.4 : 1}});
   }
@@ -144,7 +145,8 @@ TEST_F(RendererTest, SpritesAndTextFollowTheirStyleAndTheView) {
   const Shot upright = shot();
   EXPECT_GT(upright.ink(), 100);
   // A quarter turn counter-clockwise, undone by the view's.
-  begin({.size = display, .angle = 90}).sprite(sprPlayerM, middle, {.scale = {-1, 1}, .degrees = 90});
+  begin({.size = display, .angle = 90})
+      .sprite(sprPlayerM, middle, {.scale = {-1, 1}, .degrees = 90});
   const auto mirrored = [&](Vec2 p) {
     return upright.at(static_cast<int>(width - p.x), static_cast<int>(p.y));
   };
@@ -158,6 +160,27 @@ TEST_F(RendererTest, SpritesAndTextFollowTheirStyleAndTheView) {
   EXPECT_GT(ink, 100);
   begin().text("Talven", {10, 10}, {.font = fntMenu, .paint = {white, 0.5}, .scale = 2});
   EXPECT_NEAR(shot().ink(), 2 * ink, ink / 10);
+}
+
+TEST_F(RendererTest, ALargeSpriteLosesNoDetailToTheGrid) {
+  const Texels texels(atlas);
+  for (const Sprite sprite : {sprPlayerF, sprPlayerMBg, sprBat, sprBoss1Bg, sprLock}) {
+    const AtlasQuad& quad = atlas.layers(sprite, 0).back();
+    const double zoom = 300.0 / quad.height;  // pixels per texel
+    const double scale = zoom * quad.texelsPerUnit;
+    const Vec2 corner = middle - Vec2{quad.width / 2.0, quad.height / 2.0} * zoom;
+    begin().sprite(sprite, corner - Vec2{quad.left, quad.top} * scale, {.scale = {scale, scale}});
+    const Shot drawn = shot();
+    const double error = drawn.worstError([&](Vec2 pixel) {
+      const Vec2 texel = (pixel - corner) / zoom;
+      if (texel.x < 0 || texel.x >= quad.width) return 0.0;
+      const double depth = texels.at(quad, static_cast<int>(texel.x), static_cast<int>(texel.y));
+      const bool onAnEdge = std::abs(depth) < 1 + 1 / zoom;
+      if (onAnEdge) return drawn.at(static_cast<int>(pixel.x), static_cast<int>(pixel.y));
+      return depth > 0 ? 1.0 : 0.0;
+    });
+    EXPECT_LT(error, 0.02) << nameOf(sprite);
+  }
 }
 
 TEST_F(RendererTest, DrawsNothingForShapesWithoutSizeOrPlace) {

@@ -11,7 +11,12 @@ namespace {
 // Each row of cells costs triangles, while narrow columns cost little and hug an edge more closely.
 constexpr Vec2 cellPixels{8, 16};
 // Up to this many cells, one quad is cheaper than the several that would follow a mark's edge.
-constexpr int fewCells = 32;
+constexpr int fewFigureCells = 32;
+constexpr int fewStampCells = 200;
+
+Shading edgeShading(const Mark& mark) {
+  return std::holds_alternative<Stamp>(mark.shape) ? Shading::field : Shading::edge;
+}
 
 float narrow(double value) { return static_cast<float>(value); }
 std::array<float, 2> narrow(Vec2 v) { return {narrow(v.x), narrow(v.y)}; }
@@ -76,10 +81,8 @@ void addEdgeVertices(std::vector<Vertex>& out, Vertex vertex, const Bounds& area
 
 void addFieldVertices(std::vector<Vertex>& out, Vertex vertex, const Bounds& area,
                       const Stamp& stamp) {
-  // However small the sprite, its ink must have faded out where the quad ends.
-  constexpr double softest = 0.5 / (Atlas::padding - 0.5);
-  vertex.form[0] = narrow(std::max(stamp.pixelsPerTexel(), softest));
-  const Vec2 onPage{static_cast<double>(stamp.quad->x), static_cast<double>(stamp.quad->y)};
+  vertex.form = {narrow(stamp.pixelsPerTexel()), narrow(stamp.quad().page)};
+  const Vec2 onPage{static_cast<double>(stamp.quad().x), static_cast<double>(stamp.quad().y)};
   const Outline outline = outlineOf(stamp, area);
   for (const Vec2 corner : std::span(outline.corners).first(outline.count)) {
     vertex.position = narrow(corner);
@@ -130,50 +133,54 @@ int Mesher::findCell(bool hidden, int row, int left, int right) const {
   return found ? static_cast<int>(static_cast<const std::uint8_t*>(found) - line) : right;
 }
 
-bool Mesher::isHidden(const Cells& cells) const {
+bool Mesher::isAnyHidden(const Cells& cells) const {
   for (int row = cells.top; row < cells.bottom; ++row) {
-    if (findCell(false, row, cells.left, cells.right) < cells.right) return false;
+    if (findCell(true, row, cells.left, cells.right) < cells.right) return true;
   }
-  return true;
+  return false;
 }
 
 void Mesher::lay(const Mark& mark) {
   const Cells cells = cellsUnder(mark.bounds);
-  if (isHidden(cells)) return;
-  const auto* figure = std::get_if<Figure>(&mark.shape);
-  if (!figure) {
-    blends_.push_back({&mark, mark.bounds, Shading::field});
-  } else if ((cells.right - cells.left) * (cells.bottom - cells.top) <= fewCells) {
-    blends_.push_back({&mark, mark.bounds, Shading::edge});
+  const Shading edge = edgeShading(mark);
+  const int count = (cells.right - cells.left) * (cells.bottom - cells.top);
+  if (count <= (edge == Shading::field ? fewStampCells : fewFigureCells) && !isAnyHidden(cells)) {
+    blends_.push_back({&mark, mark.bounds, edge});
   } else {
     const auto first = static_cast<std::ptrdiff_t>(blends_.size());
     for (int row = cells.top; row < cells.bottom; ++row) {
-      layRow(mark, *figure, row, cells.left, cells.right);
+      layRow(mark, row, cells.left, cells.right);
     }
     // One mark's patches do not overlap, so they may be drawn in the order with the fewest batches.
     std::partition(blends_.begin() + first, blends_.end(),
-                   [](const Patch& patch) { return patch.shading == Shading::edge; });
+                   [](const Patch& patch) { return patch.shading != Shading::wash; });
   }
 }
 
-void Mesher::layRow(const Mark& mark, const Figure& figure, int row, int left, int right) {
+double Mesher::depthAt(const Mark& mark, Vec2 point) const {
+  const auto* stamp = std::get_if<Stamp>(&mark.shape);
+  return stamp ? stamp->depthAt(point, texels_) : std::get<Figure>(mark.shape).depthAt(point);
+}
+
+void Mesher::layRow(const Mark& mark, int row, int left, int right) {
   while ((left = findCell(false, row, left, right)) < right) {
     const int end = findCell(true, row, left, right);
-    layShowingCells(mark, figure, row, left, end);
+    layShowingCells(mark, row, left, end);
     left = end;
   }
 }
 
-void Mesher::layShowingCells(const Mark& mark, const Figure& figure, int row, int left, int right) {
+void Mesher::layShowingCells(const Mark& mark, int row, int left, int right) {
   // From a cell's centre to its farthest pixel, and on over the width of a smoothed edge.
   const double reach = length(cell_) / 2 + 0.5;
   const Shading inside = mark.paint.alpha >= 1 ? Shading::opaque : Shading::wash;
+  const Shading edge = edgeShading(mark);
 
   Shading run = Shading::none;
   int runStart = left;
   for (int column = left; column < right;) {
-    const double depth = figure.depthAt({(column + 0.5) * cell_.x, (row + 0.5) * cell_.y});
-    const Shading here = depth >= reach ? inside : depth > -reach ? Shading::edge : Shading::none;
+    const double depth = depthAt(mark, {(column + 0.5) * cell_.x, (row + 0.5) * cell_.y});
+    const Shading here = depth >= reach ? inside : depth > -reach ? edge : Shading::none;
     if (here != run) {
       layRun(mark, run, row, runStart, column);
       run = here;
@@ -201,7 +208,7 @@ void Mesher::layRun(const Mark& mark, Shading shading, int row, int left, int ri
 void Mesher::layBackground(Color color) {
   const Figure everything = Figure::ring({}, 0, std::numeric_limits<double>::infinity());
   background_ = {everything, color, screen_};
-  for (int row = 0; row < rows_; ++row) layRow(background_, everything, row, 0, columns_);
+  for (int row = 0; row < rows_; ++row) layRow(background_, row, 0, columns_);
 }
 
 // The colour of most of the filled area, if any has more than half of it (a majority vote).
@@ -222,25 +229,20 @@ Color Mesher::commonestFill() const {
 void Mesher::emit(const Patch& patch) {
   const std::size_t before = mesh_.vertices.size();
   const Vertex vertex = paintedVertex(patch.mark->paint);
-  int page = 0;
   if (patch.shading == Shading::field) {
-    const auto& stamp = std::get<Stamp>(patch.mark->shape);
-    page = stamp.quad->page;
-    addFieldVertices(mesh_.vertices, vertex, patch.area, stamp);
+    addFieldVertices(mesh_.vertices, vertex, patch.area, std::get<Stamp>(patch.mark->shape));
   } else if (patch.shading == Shading::edge) {
     addEdgeVertices(mesh_.vertices, vertex, patch.area, std::get<Figure>(patch.mark->shape));
   } else {
     addFlatVertices(mesh_.vertices, vertex, patch.area);
   }
-  addFan(mesh_.vertices.size() - before, patch.shading, page);
+  addFan(mesh_.vertices.size() - before, patch.shading);
 }
 
 // Over the last `corners` vertices.
-void Mesher::addFan(std::size_t corners, Shading shading, int page) {
+void Mesher::addFan(std::size_t corners, Shading shading) {
   std::vector<Batch>& batches = mesh_.batches;
-  if (batches.empty() || batches.back().shading != shading || batches.back().page != page) {
-    batches.push_back({shading, page});
-  }
+  if (batches.empty() || batches.back().shading != shading) batches.push_back({shading});
   const auto first = static_cast<std::uint32_t>(mesh_.vertices.size() - corners);
   for (std::uint32_t i = 2; i < corners; ++i) {
     mesh_.indices.insert(mesh_.indices.end(), {first, first + i - 1, first + i});

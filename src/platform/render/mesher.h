@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/render/picture.h"
+#include "platform/texels.h"
 
 namespace talven::render {
 
@@ -23,13 +24,13 @@ struct Vertex {
   std::array<std::uint8_t, 4> color{};
   std::array<float, 2> local{};  // edge: from the anchor; field: on the page, 0 to 1
   std::array<float, 4> ramps{};  // edge: each ramp without its bend
-  // Edge: the bends of ramps 0 and 1, is pinched, is reflex. Field: coverage per texel of distance.
+  // Edge: the bends of ramps 0 and 1, is pinched, is reflex.
+  // Field: the coverage per texel of distance, and the page.
   std::array<float, 4> form{};
 };
 
 struct Batch {
   Shading shading = Shading::opaque;
-  int page = 0;
   std::size_t indexCount = 0;
 };
 
@@ -42,11 +43,13 @@ struct Mesh {
 };
 
 // Turns a picture into triangles that touch few pixels twice. The game piles up screen-sized
-// discs, which a software GL cannot afford to fill one over another. So the marks are laid on a
-// grid from front to back: a cell that lies wholly inside an opaque mark is filled once and hides
-// everything behind it, and only the cells that an edge crosses are shaded and blended.
+// discs and sprites, which a software GL cannot afford to fill one over another. So the marks are
+// laid on a grid from front to back: a cell that lies wholly inside an opaque mark is filled once
+// and hides everything behind it, and only the cells that an edge crosses are shaded and blended.
 class Mesher {
  public:
+  explicit Mesher(const Texels& texels) : texels_(texels) {}
+
   // Valid until the next call.
   const Mesh& build(const Picture& picture);
 
@@ -65,17 +68,19 @@ class Mesher {
   void resetGrid(const Picture& picture);
   Cells cellsUnder(const Bounds& bounds) const;
   int findCell(bool hidden, int row, int left, int right) const;
-  bool isHidden(const Cells& cells) const;
+  bool isAnyHidden(const Cells& cells) const;
   void lay(const Mark& mark);
-  void layRow(const Mark& mark, const Figure& figure, int row, int left, int right);
-  void layShowingCells(const Mark& mark, const Figure& figure, int row, int left, int right);
+  double depthAt(const Mark& mark, Vec2 point) const;
+  void layRow(const Mark& mark, int row, int left, int right);
+  void layShowingCells(const Mark& mark, int row, int left, int right);
   void layRun(const Mark& mark, Shading shading, int row, int left, int right);
   void layBackground(Color color);
 
   Color commonestFill() const;
   void emit(const Patch& patch);
-  void addFan(std::size_t corners, Shading shading, int page);
+  void addFan(std::size_t corners, Shading shading);
 
+  const Texels& texels_;
   Bounds screen_;
   Mark background_;
   Vec2 cell_;

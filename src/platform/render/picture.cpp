@@ -24,19 +24,6 @@ bool shareASide(std::span<const Vec2> a, std::span<const Vec2> b) {
 
 }  // namespace
 
-Vec2 Stamp::texelAt(Vec2 pixel) const {
-  const Vec2 offset = pixel - corner;
-  return Vec2{cross(offset, down), cross(across, offset)} / cross(across, down);
-}
-
-double Stamp::pixelsPerTexel() const { return std::sqrt(std::abs(cross(across, down))); }
-
-std::array<Vec2, 4> Stamp::corners() const {
-  const Vec2 row = across * quad->width;
-  const Vec2 column = down * quad->height;
-  return {corner, corner + row, corner + row + column, corner + column};
-}
-
 void Picture::begin(const View& view, Color background) {
   const double height = pixels_.x * view.size.y / view.size.x;
   screen_ = {{}, {pixels_.x, std::isfinite(height) ? std::abs(height) : 0}};
@@ -124,10 +111,8 @@ void Picture::addFigure(const Figure& figure, Paint paint) {
 }
 
 void Picture::addStamp(const AtlasQuad& quad, const Axes& axes, Paint paint) {
-  const Stamp stamp{.quad = &quad,
-                    .corner = axes.origin + axes.x * quad.left + axes.y * quad.top,
-                    .across = axes.x / quad.texelsPerUnit,
-                    .down = axes.y / quad.texelsPerUnit};
+  const Stamp stamp(quad, axes.origin + axes.x * quad.left + axes.y * quad.top,
+                    axes.x / quad.texelsPerUnit, axes.y / quad.texelsPerUnit);
   const std::array corners = stamp.corners();
   if (!isFinite(corners[2])) return;
 

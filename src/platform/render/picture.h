@@ -3,24 +3,11 @@
 #include <variant>
 #include <vector>
 
-#include "platform/atlas.h"
 #include "platform/canvas.h"
 #include "platform/render/figure.h"
+#include "platform/render/stamp.h"
 
 namespace talven::render {
-
-// A quad of the atlas, placed in pixels.
-struct Stamp {
-  const AtlasQuad* quad = nullptr;
-  Vec2 corner;  // of its first texel
-  Vec2 across;  // one texel along a row
-  Vec2 down;    // one texel along a column
-
-  Vec2 pixelAt(Vec2 texel) const { return corner + across * texel.x + down * texel.y; }
-  Vec2 texelAt(Vec2 pixel) const;
-  double pixelsPerTexel() const;
-  std::array<Vec2, 4> corners() const;
-};
 
 // One thing drawn.
 struct Mark {

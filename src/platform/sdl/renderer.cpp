@@ -15,8 +15,6 @@ namespace {
 using render::Shading;
 using render::Vertex;
 
-constexpr std::streamoff pageBytes = std::streamoff{2} * Atlas::pageSize * Atlas::pageSize;
-
 constexpr const char* preamble = "#version 300 es\nprecision highp float;\n";
 
 // See Vertex for what the attributes hold.
@@ -59,13 +57,14 @@ void main() {
 })";
 
 constexpr const char* fieldShader = R"(
-uniform highp sampler2D page;
+uniform highp sampler2DArray pages;
 flat in vec4 color;
 in vec2 local;
 flat in vec4 form;
 out vec4 result;
 void main() {
-  result = vec4(color.rgb, color.a * clamp(0.5 + texture(page, local).r * form.x, 0.0, 1.0));
+  float depth = texture(pages, vec3(local, form.y)).r;
+  result = vec4(color.rgb, color.a * clamp(0.5 + depth * form.x, 0.0, 1.0));
 })";
 
 void attach(GLuint program, GLenum kind, const char* source) {
@@ -100,6 +99,17 @@ void bindBuffers() {
   attribute(4, 4, GL_FLOAT, offsetof(Vertex, form));
 }
 
+void bindPages(const Texels& texels, int count) {
+  GLuint texture = 0;
+  glGenTextures(1, &texture);
+  glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_R16F, Atlas::pageSize, Atlas::pageSize, count, 0, GL_RED,
+               GL_HALF_FLOAT, texels.data());
+}
+
 template <class Item>
 void upload(GLenum buffer, const std::vector<Item>& items) {
   glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(Item)), items.data(),
@@ -130,14 +140,8 @@ void beginFrame(const Letterbox& box, Color clearColor) {
 }  // namespace
 
 Renderer::Renderer(const Atlas& atlas)
-    : flat_(link(flatShader)),
-      edge_(link(edgeShader)),
-      field_(link(fieldShader)),
-      texels_(atlas.texelFile(), std::ios::binary | std::ios::ate),
-      pages_(atlas.pageCount()) {
-  if (texels_.tellg() != pageBytes * atlas.pageCount()) {
-    throw std::runtime_error(atlas.texelFile().string() + " is missing or damaged");
-  }
+    : texels_(atlas), flat_(link(flatShader)), edge_(link(edgeShader)), field_(link(fieldShader)) {
+  bindPages(texels_, atlas.pageCount());
   bindBuffers();
   glDisable(GL_DITHER);
   // The window's own alpha stays 1, or a compositor would show the desktop through the edges.
@@ -152,7 +156,7 @@ void Renderer::draw(const render::Picture& picture, const Letterbox& box) {
   upload(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
   std::size_t first = 0;
   for (const render::Batch& batch : mesh.batches) {
-    use(batch, picture.screen().size());
+    use(batch.shading, picture.screen().size());
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
                    bufferOffset(first * sizeof(mesh.indices[0])));
     first += batch.indexCount;
@@ -174,34 +178,17 @@ Renderer::Shader Renderer::link(const char* fragmentSource) {
   return {program, glGetUniformLocation(program, "screenSize")};
 }
 
-void Renderer::use(const render::Batch& batch, Vec2 screen) {
-  const Shader& shader = batch.shading == Shading::field  ? field_
-                         : batch.shading == Shading::edge ? edge_
-                                                          : flat_;
+void Renderer::use(Shading shading, Vec2 screen) const {
+  const Shader& shader = shading == Shading::field  ? field_
+                         : shading == Shading::edge ? edge_
+                                                    : flat_;
   glUseProgram(shader.program);
   glUniform2f(shader.screenSize, static_cast<float>(screen.x), static_cast<float>(screen.y));
-  if (batch.shading == Shading::opaque) {
+  if (shading == Shading::opaque) {
     glDisable(GL_BLEND);
   } else {
     glEnable(GL_BLEND);
   }
-  if (batch.shading == Shading::field) bindPage(batch.page);
-}
-
-void Renderer::bindPage(int page) {
-  GLuint& texture = pages_.at(page);
-  const bool isNew = texture == 0;
-  if (isNew) glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D, texture);
-  if (!isNew) return;
-
-  std::vector<char> bytes(pageBytes);
-  texels_.seekg(page * pageBytes).read(bytes.data(), pageBytes);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, Atlas::pageSize, Atlas::pageSize, 0, GL_RED,
-               GL_HALF_FLOAT, bytes.data());
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
 }
 
 }  // namespace talven

@@ -1,9 +1,5 @@
 #pragma once
 
-#include <array>
-#include <fstream>
-#include <vector>
-
 #include "platform/letterbox.h"
 #include "platform/render/mesher.h"
 
@@ -24,16 +20,13 @@ class Renderer {
   };
 
   static Shader link(const char* fragmentSource);
-  void use(const render::Batch& batch, Vec2 screen);
-  void bindPage(int page);
+  void use(render::Shading shading, Vec2 screen) const;
 
-  render::Mesher mesher_;
+  Texels texels_;
+  render::Mesher mesher_{texels_};
   Shader flat_;
   Shader edge_;
   Shader field_;
-  std::ifstream texels_;
-  // Textures, 0 until first drawn from: a launch need not wait for pages that it does not show.
-  std::vector<unsigned> pages_;
 };
 
 }  // namespace talven

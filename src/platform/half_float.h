@@ -6,7 +6,7 @@
 #include <cstdint>
 
 // The atlas's texel format. Distances are never huge, so there are no infinities here.
-namespace talven::art {
+namespace talven {
 
 // Multiplying by this lines a float's exponent up with a half's, subnormal numbers included.
 inline constexpr float halfExponentShift = 0x1p-112f;
@@ -26,4 +26,4 @@ inline float fromHalf(std::uint16_t half) {
   return half & halfSignBit ? -size : size;
 }
 
-}  // namespace talven::art
+}  // namespace talven
