@@ -2,17 +2,31 @@
 
 #include "foundation/game.h"
 #include "foundation/startup.h"
+#include "levels/catalogue.h"
+#include "play/level_controller.h"
 #include "screens/cutscene/cutscene.h"
 #include "screens/ending/credits.h"
 #include "screens/ending/final_scene.h"
-#include "screens/won/win_level.h"
 #include "screens/home/story_home.h"
 #include "screens/home/vorl_home.h"
 #include "screens/intro/story_intro.h"
 #include "screens/intro/vorl_intro.h"
+#include "screens/won/win_level.h"
 #include "vorlane/vorl_start.h"
 
 namespace talven {
+namespace {
+
+objGame createLevel(Game& game) {
+  // The colour core's last level is played as the reverse core's only one.
+  if (checkLvlColor(game.core) && game.level == NUMLEVELS) {
+    game.core = LVLREVERSE;
+    game.level = 1;
+  }
+  return objGame(game, buildLevel(game.coreNumber(), game.level, game.random));
+}
+
+}  // namespace
 
 Cloned<Room> createRoom(Game& game, RoomId room) {
   switch (room) {
@@ -25,7 +39,7 @@ Cloned<Room> createRoom(Game& game, RoomId room) {
 
     case rmHome: return objHome(game);
 
-    case rmGame: break;
+    case rmGame: return createLevel(game);
 
     case rmFinalScene: return objFinalScene(game);
 
