@@ -5,7 +5,7 @@
 namespace talven {
 
 // Draws nothing, and throws std::domain_error when it is handed a number that is not finite.
-class CheckingCanvas final : public Canvas {
+class CheckingCanvas : public Canvas {
  public:
   void begin(const View& view, Color background) override;
   void disc(Vec2 centre, double radius, Paint paint) override;
