@@ -36,6 +36,9 @@ std::string timeRemark(const Game& game) {
   return game.run.lvlTime <= best ? "[best]" : "[" + formatTime(best) + "]";
 }
 
+// Between the word "time" and the count.
+Vec2 timePos(const Game& game) { return game.screen.centre() - Vec2{0, 122}; }
+
 // Where the badge is, or the first line of skulls.
 Vec2 checkPos(const Game& game) { return game.screen.centre() - Vec2{0, 64}; }
 
@@ -85,7 +88,7 @@ void WinStats::countTime(Game& game) {
 
   if (newBest_) {
     const double toRemark = game.measure(fntMenuTitle, formatTime(count) + " [bes").x;
-    celebrate(game, game.screen.centre() + Vec2{toRemark, -122});
+    celebrate(game, timePos(game) + Vec2{toRemark, 0});
   } else {
     playSound(game, sndCount);
     setScreenShake(game, 2, 4);
@@ -119,16 +122,17 @@ void WinStats::draw(const Game& game, Canvas& canvas) const {
 }
 
 void WinStats::drawTime(const Game& game, Canvas& canvas) const {
-  const Vec2 middle = game.screen.centre() - Vec2{0, 162};
-  const Vec2 apart{wordGap + statRowDist_[timeRow], 0};
-  const Color ink = winColors(game).body;
+  const auto write = [&](std::string_view text, double x, HAlign halign, Color color) {
+    canvas.text(text, timePos(game) + Vec2{x, 0},
+                {.font = fntMenuTitle, .paint = color, .halign = halign, .valign = VAlign::middle});
+  };
+  const double apart = wordGap + statRowDist_[timeRow];
   const std::string time = formatTime(statCounter_[timeRow]);
-  canvas.text("time", middle - apart,
-              {.font = fntMenuTitle, .paint = ink, .halign = HAlign::right});
-  canvas.text(time, middle + apart, {.font = fntMenuTitle, .paint = ink});
+  write("time", -apart, HAlign::right, winColors(game).body);
+  write(time, apart, HAlign::left, winColors(game).body);
   if (!timeArrived(game)) return;
-  canvas.text(remark_, middle + apart + Vec2{game.measure(fntMenuTitle, time).x + wordGap, 0},
-              {.font = fntMenuTitle, .paint = game.palette.colorRed});
+  write(remark_, apart + game.measure(fntMenuTitle, time).x + wordGap, HAlign::left,
+        game.palette.colorRed);
 }
 
 void WinStats::drawSkulls(const Game& game, Canvas& canvas) const {
