@@ -91,16 +91,16 @@ AtlasIndex::FontMetrics metricsOf(Font font) {
     case fntCreditsTitle: return centred(60, 100);
     case fntVorlScore: return centred(64, 80);
     case fntScore:
+    case fntVorlMenu:
     case fntLevelTitle:
     case fntDeathBest: return centred(40, 50);
     case fntCredits: return centred(40, 68);
-    case fntMenu:
+    case fntMenu: return centred(28, 32);
+    case fntVorlMenuSmall: return centred(19, 26);
     case fntMenuTitle:
-    case fntVorlMenu:
     case fntVorlMenuTitle:
     case fntVorlIntro: return centred(32, 44);
     case fntMenuSmall:
-    case fntVorlMenuSmall:
     case fntVorlMenuCredits: return centred(26, 34);
   }
   return {};

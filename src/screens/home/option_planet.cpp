@@ -12,6 +12,9 @@ namespace {
 constexpr int volumeSteps = 20;
 constexpr double orbitSize = 53;
 constexpr int actionSlot = 2;
+// The button picture is small. These let it fill the planet: in a row of three, and alone.
+constexpr double schemeZoom = 1.75;
+constexpr double overlayZoom = 3.5;
 
 bool isDial(Option option) { return option == OPTIONSOUND || option == OPTIONMUSIC; }
 
@@ -41,7 +44,7 @@ void drawButtonPicture(const Game& game, Canvas& canvas, const ButtonPicture& bu
 
 void drawSchemePicture(const Game& game, Canvas& canvas, Vec2 centre, double scale) {
   const ControlSchemeKind scheme = game.settings.controlScheme;
-  const Vec2 left = centre - Vec2{8 * scale, isDiagonal(scheme) ? 8.0 : 0.0};
+  const Vec2 left = centre - Vec2{8 * scale, isDiagonal(scheme) ? 4 * scale : 0};
   const Vec2 right = centre + Vec2{8 * scale, 0};
   if (isDouble(scheme)) {
     drawButtonPicture(game, canvas, {left, actionSlot, 0}, scale);
@@ -117,9 +120,9 @@ void objOptionSelect::drawDial(const Game& game, Canvas& canvas, double level, C
 
 void objOptionSelect::drawIcon(const Game& game, Canvas& canvas) const {
   const double size = std::min(12 * scale(), 2.0);
-  if (option() == OPTIONCONTROLS) return drawSchemePicture(game, canvas, pos(), size);
+  if (option() == OPTIONCONTROLS) return drawSchemePicture(game, canvas, pos(), schemeZoom * size);
   if (option() == OPTIONUI) {
-    return drawButtonPicture(game, canvas, {pos(), actionSlot, actionSlot}, size,
+    return drawButtonPicture(game, canvas, {pos(), actionSlot, actionSlot}, overlayZoom * size,
                              game.settings.uiOn ? 1 : 0.2);
   }
   const Palette& palette = game.palette;

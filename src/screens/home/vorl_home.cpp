@@ -1,7 +1,6 @@
 #include "screens/home/vorl_home.h"
 
 #include "foundation/drawing.h"
-#include "foundation/labels.h"
 #include "screens/home/color_planet.h"
 #include "screens/home/home_summary.h"
 #include "screens/story.h"
@@ -14,7 +13,7 @@ namespace talven {
 namespace {
 
 constexpr int numRays = 8;
-constexpr int numFamilies = 3;  // of cores: each plus core bears its family's numeral
+constexpr double lockScale = 0.7;  // leaves room for the score in a narrow sector
 
 // The cores' sectors come first, by number, from left to right along the bottom. The others go on
 // counter-clockwise.
@@ -106,14 +105,8 @@ void objVorlHome::drawSectorIcon(const Game& game, Canvas& canvas, const Sector&
 }
 
 void objVorlHome::drawCore(const Game& game, Canvas& canvas, int core, const IconPlace& place) {
-  const Paint ink{game.palette.shade2, place.alpha};
-  const std::string numeral = toRomanNumeral(core % numFamilies + 1);
-  const Vec2 at = polar(game.screen.centre(), place.tR, place.theta);
-  canvas.text(numeral, at, centredText(fntVorlMenu, ink, place.scale));
-  if (vorlCheckLvlPlus(vorlCores[core])) {
-    canvas.text("+", at + Vec2{0.7 * game.measure(fntVorlMenu, numeral).x, 0},
-                centredText(fntVorlMenu, ink, 0.75 * place.scale));
-  }
+  canvas.text(vorlCoreLabels[core], polar(game.screen.centre(), place.tR, place.theta),
+              centredText(fntVorlMenu, {game.palette.shade2, place.alpha}, place.scale));
   canvas.text("[" + std::to_string(game.vorlProgress.bestScore[core]) + "]",
               polar(game.screen.centre(), place.tR + 45, place.theta),
               centredText(fntVorlMenuSmall, {game.palette.colorRed2, place.alpha}, place.scale));
@@ -122,7 +115,8 @@ void objVorlHome::drawCore(const Game& game, Canvas& canvas, int core, const Ico
 // Its label points at the core on which to reach the score.
 void objVorlHome::drawLockedCore(const Game& game, Canvas& canvas, const IconPlace& place) {
   const Vec2 centre = game.screen.centre();
-  drawIcon(game, canvas, sprLock, place, game.palette.colorRed2);
+  drawIcon(game, canvas, sprLock, {place.tR, place.theta, lockScale * place.scale, place.alpha},
+           game.palette.colorRed2);
   canvas.text(
       "<[" + std::to_string(UNLOCKSCORE) + "]",
       {calcX(centre.x, place.tR + 45, place.theta), calcY(centre.y, place.tR + 30, place.theta)},

@@ -1,0 +1,250 @@
+#include <gmock/gmock.h>
+
+#include "foundation/saves.h"
+#include "home_visit.h"
+#include "vorlane/color_schemes.h"
+#include "vorlane/vorl_saves.h"
+
+namespace talven {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+// The middles of the sectors.
+struct Layout {
+  RoomId home;
+  double options, credits, otherMode;
+};
+constexpr Layout story{rmHome, 306, 162, 234};
+constexpr Layout vorlane{rmVorlHome, 298.125, 241.875, 354.375};
+constexpr double levelsSector = 18;
+constexpr double colorsSector = 185.625;
+constexpr double pageDegrees = 360.0 / 7;
+
+constexpr double coreSector(int core) { return 146.25 - 22.5 * core; }
+constexpr double levelCore(int core) { return levelsSector + 60 * (core + 1); }
+
+class EitherHome : public testing::TestWithParam<Layout> {
+ protected:
+  static double optionPlanet(double index) { return GetParam().options + 90 + 60 * index; }
+
+  HomeVisit visit{GetParam().home};
+  Game& game = visit.game();
+};
+
+TEST_P(EitherHome, TheDialsSetTheVolumes) {
+  visit.volume(0.5, 0.2);
+  visit.actAt(GetParam().options);
+  visit.actAt(optionPlanet(1));
+  EXPECT_EQ(visit.player().planetR, 192);
+  EXPECT_EQ(game.host().pellix_get_music_volume(), 0.5) << "landing changes nothing";
+  EXPECT_LE(visit.timesHeard(sndStep0), 2) << "the growing disc must not land the character again";
+
+  visit.walkTo(360.0 * 15 / 21);
+  EXPECT_EQ(game.host().pellix_get_music_volume(), 0.75);
+  EXPECT_DOUBLE_EQ(visit.headless().mixer.gain(game.audio.audio), 0.75);
+  visit.tapAction();
+  visit.settle();
+  EXPECT_EQ(visit.player().r, 256);
+  EXPECT_TRUE(visit.player().charFlipped[0]);
+
+  visit.actAt(optionPlanet(0));
+  visit.walkTo(0);
+  EXPECT_EQ(game.host().pellix_get_fx_volume(), 0);
+  EXPECT_FALSE(game.settings.soundOn);
+}
+
+TEST_P(EitherHome, EachBounceChangesOneSettingAndSavesIt) {
+  visit.actAt(GetParam().options);
+  visit.actAt(optionPlanet(2));
+  EXPECT_EQ(game.settings.controlScheme, CONTROLREVERSE);
+  visit.actAt(optionPlanet(3));
+  visit.actAt(GetParam().options);
+  EXPECT_FALSE(visit.player().charFlipped[0]) << "dug out again";
+
+  visit.restart();
+  EXPECT_EQ(game.settings.controlScheme, CONTROLREVERSE);
+  EXPECT_FALSE(game.settings.uiOn);
+}
+
+TEST_P(EitherHome, AJumpBetweenTwoOptionsMeetsOnlyOne) {
+  visit.actAt(GetParam().options);
+  visit.walkTo(optionPlanet(2.5) - 8);
+  visit.stick({-0.3, 0});
+  visit.until([&] { return shorterTurn(visit.player().theta, toRadians(optionPlanet(2.5))) < 0; },
+              200);
+  visit.stick({});
+  visit.tapAction();
+  visit.settle();
+  EXPECT_EQ(visit.timesHeard(sndLand), 1);
+  EXPECT_EQ(game.settings.controlScheme, CONTROLREVERSE);
+  EXPECT_TRUE(game.settings.uiOn);
+}
+
+TEST_P(EitherHome, WalkingInsideTheCreditsShowsEveryName) {
+  const std::string achievement = "achievement ACH_CREDITSVL";
+  visit.actAt(GetParam().credits);
+  EXPECT_THAT(visit.text(), HasSubstr("a game by odrimel"));
+  std::string read;
+  for (int page = 1; page < 7; ++page) {
+    visit.walkTo(GetParam().credits - page * pageDegrees);
+    visit.step(30);
+    read += visit.text();
+  }
+  for (const std::string_view name : game.thanks) EXPECT_THAT(read, HasSubstr(name));
+  EXPECT_THAT(visit.headless().hostRequests, Not(Contains(achievement)));
+  visit.walkTo(GetParam().credits);
+  EXPECT_THAT(visit.headless().hostRequests, Contains(achievement).Times(game.settings.vorlane));
+}
+
+TEST_P(EitherHome, TheModeSwitchCannotBeInterrupted) {
+  visit.walkTo(GetParam().otherMode);
+  visit.tapAction();
+  for (int i = 0; i < 37; ++i) {
+    ASSERT_EQ(visit.roomId(), GetParam().home);
+    visit.press(Key::escape);
+    visit.tapAction();
+  }
+  const RoomId otherIntro = GetParam().home == rmHome ? rmVorlIntro : rmIntro;
+  EXPECT_FALSE(visit.ended());
+  EXPECT_EQ(visit.roomId(), otherIntro);
+  visit.restart();
+  EXPECT_EQ(visit.roomId(), otherIntro);
+}
+
+TEST_P(EitherHome, EscapeEndsTheProgram) {
+  visit.press(Key::escape);
+  visit.step();
+  EXPECT_EQ(visit.ended(), GetParam().home == rmHome) << "the vorlane home opens its petals first";
+  visit.step(37);
+  EXPECT_TRUE(visit.ended());
+}
+
+INSTANTIATE_TEST_SUITE_P(Both, EitherHome, testing::Values(story, vorlane),
+                         [](const auto& info) { return std::string(nameOf(info.param.home)); });
+
+TEST(StoryHome, BeginGoesOnWithTheStoryOrOnceItIsWonStartsASpeedRun) {
+  for (const bool won : {false, true}) {
+    HomeVisit visit{rmHome};
+    Game& game = visit.game();
+    game.progress = {.topLevel = {11, 11, 4}, .won = won, .bestTime = 1875};
+    game.speedRun = {.speedRun = true, .time = 99};
+    visit.reenter();
+    EXPECT_THAT(visit.text(), HasSubstr(won ? "[01:02.50]" : "[3.5]"));
+    visit.tapAction();
+    visit.step(36);
+    EXPECT_EQ(visit.roomId(), rmHome);
+    visit.step();
+    EXPECT_EQ(visit.roomId(), rmGame);
+    EXPECT_EQ(game.core, won ? LVLCLASSIC : LVLDUETS);
+    EXPECT_EQ(game.level, won ? 1 : 5);
+    EXPECT_EQ(game.speedRun.speedRun, won);
+    EXPECT_EQ(game.speedRun.time, 0);
+  }
+}
+
+TEST(StoryHome, TheLevelSelectOffersOnlyWhatIsOpen) {
+  HomeVisit visit{rmHome};
+  Game& game = visit.game();
+  game.progress.topLevel = {11, 3};
+  game.progress.lvlTimeBest[0].fill(300);
+  visit.actAt(levelsSector);
+  visit.actAt(levelCore(2));
+  EXPECT_EQ(visit.player().row, 0) << "a locked core lets the character pass";
+
+  visit.actAt(levelCore(0));
+  EXPECT_THAT(visit.text(), HasSubstr("part Icombined best01:50.00"));
+  visit.walkTo(60);
+  EXPECT_THAT(visit.text(), HasSubstr("best time (1.2)00:10.00"));
+  visit.actAt(0);
+  EXPECT_EQ(visit.player().row, 0);
+
+  visit.actAt(levelCore(1));
+  visit.actAt(5 * 30);
+  ASSERT_EQ(visit.roomId(), rmHome);
+  visit.walkTo(4 * 30);
+  visit.tapAction();
+  visit.step(45);
+  EXPECT_EQ(visit.roomId(), rmHome);
+  visit.step();
+  EXPECT_EQ(visit.roomId(), rmGame);
+  EXPECT_EQ(game.core, LVLPARTNER);
+  EXPECT_EQ(game.level, 4);
+}
+
+TEST(VorlaneHome, ACoreOpensByTheScoreOnTheOneBefore) {
+  HomeVisit visit{rmVorlHome};
+  Game& game = visit.game();
+  game.vorlProgress.bestScore = {25, 24};
+  game.vorlProgress.lastPlayed = 2;
+  visit.reenter();
+  EXPECT_NEAR(toDegrees(visit.player().theta), coreSector(2), 1e-9);
+  visit.tapAction();
+  visit.settle();
+  ASSERT_EQ(visit.roomId(), rmVorlHome);
+  EXPECT_FALSE(visit.player().charFlipped[0]);
+  EXPECT_THAT(visit.headless().sounds, testing::IsEmpty());
+
+  visit.walkTo(coreSector(1));
+  visit.tapAction();
+  EXPECT_THAT(visit.headless().sounds, testing::ElementsAre(sndCrash));
+  EXPECT_TRUE(visit.until(rmVorlGame, 37));
+  EXPECT_EQ(game.core, LVLDUETS);
+  EXPECT_EQ(game.level, 1);
+}
+
+TEST(VorlaneHome, AnUnlockedSchemeIsAppliedAndKept) {
+  constexpr double division = 360.0 / 13;
+  HomeVisit visit{rmVorlHome};
+  Game& game = visit.game();
+  game.vorlProgress.circles = colorThreshold[14];
+  game.vorlProgress.colorLvl = 14;
+  visit.actAt(colorsSector);
+  visit.actAt(colorsSector + 60 + 48);
+  visit.actAt(4 * division);
+  EXPECT_EQ(game.vorlProgress.currentColorScheme, 0) << "locked";
+  visit.actAt(3 * division);
+  EXPECT_EQ(game.palette.color1, colorScheme(14).color1);
+  EXPECT_EQ(visit.player().row, 1);
+  visit.tapAction();
+  visit.settle();
+  EXPECT_EQ(visit.player().row, 0) << "the applied scheme leads back";
+  visit.restart(atRoom(rmVorlHome));
+  EXPECT_EQ(game.vorlProgress.currentColorScheme, 14);
+}
+
+TEST(Homes, NeitherModeTouchesTheOthersSaveOrLeavesItsColours) {
+  HomeVisit visit{rmVorlHome};
+  Game& game = visit.game();
+  game.vorlProgress = {.circles = 500, .colorLvl = 12, .currentColorScheme = 5, .begun = true};
+  vorlSaveData(game);
+  visit.restart(atRoom(rmHome));
+  game.progress.topLevel = {11, 2};
+  saveData(game);
+  visit.reenter();
+
+  const MemoryStorage::Files& files = visit.headless().memory.files;
+  for (const Layout& mode : {story, vorlane, story, vorlane}) {
+    const bool inStory = mode.home == rmHome;
+    ASSERT_EQ(visit.roomId(), mode.home);
+    EXPECT_EQ(game.palette.color1, inStory ? Palette{}.color1 : colorScheme(5).color1);
+    EXPECT_THAT(visit.text(), HasSubstr(inStory ? "[2.3]" : "vorlane"));
+
+    const std::string other = inStory ? "game_vorl.sav" : "game.sav";
+    const std::string before = files.at(other);
+    // Leaving a dial saves everything that the mode keeps.
+    visit.actAt(mode.options);
+    visit.actAt(mode.options + 90);
+    visit.tapAction();
+    visit.settle();
+    visit.actAt(mode.options);
+    visit.actAt(mode.otherMode);
+    EXPECT_EQ(files.at(other), before);
+    visit.skipIntro();
+  }
+}
+
+}  // namespace
+}  // namespace talven
