@@ -67,6 +67,7 @@ Typeface::Typeface(const std::filesystem::path& file) {
     letters_.at(character) = {contours(tracer.loops), face->glyph->advance.x / tracer.unitsPerEm};
   }
   setDigitsInEqualCells();
+  giveSerifsToI();
 }
 
 const Typeface::Letter& Typeface::letter(char character) const { return letters_.at(character); }
@@ -80,28 +81,41 @@ void Typeface::setDigitsInEqualCells() {
   }
 }
 
+// The cores go by Roman numerals, which would otherwise be bare strokes.
+void Typeface::giveSerifsToI() {
+  constexpr double advance = 0.42;
+  constexpr double radius = 0.056;
+  const auto serif = [](double y) { return capsule({0.11, y}, {advance - 0.11, y}, radius); };
+  Letter& own = letters_.at('I');
+  own = {own.shape.moved({(advance - own.advance) / 2, 0}) | serif(-radius) |
+             serif(radius - capHeight),
+         advance};
+}
+
 AtlasIndex::FontMetrics metricsOf(Font font) {
   switch (font) {
     case fntIntroTitle:
     case fntVorlIntroTitle: return centred(96, 150);
     case fntDeathScore: return centred(96, 120);
     // The level label hangs 25 px off the top of the screen and needs the room above its digits.
-    case fntIntroBy: return {60, 112, 88};
-    case fntVorlIntroBy: return centred(56, 84);
+    case fntIntroBy: return {54, 96, 76};
+    case fntVorlIntroBy: return centred(54, 76);
     case fntCreditsTitle: return centred(60, 100);
     case fntVorlScore: return centred(64, 80);
-    case fntScore:
-    case fntVorlMenu:
+    // The timer's box is two line boxes less 20 px, and its second line starts 40 px down.
+    case fntScore: return centred(36, 60);
     case fntLevelTitle:
     case fntDeathBest: return centred(40, 50);
     case fntCredits: return centred(40, 68);
-    case fntMenu: return centred(28, 32);
-    case fntVorlMenuSmall: return centred(19, 26);
-    case fntMenuTitle:
-    case fntVorlMenuTitle:
-    case fntVorlIntro: return centred(32, 44);
+    case fntVorlMenuTitle: return centred(39, 52);
+    case fntVorlMenu: return centred(32, 44);
+    case fntMenuTitle: return centred(32, 52);
+    // The prompts are spaced as in fntMenu and drawn in fntMenuSmall or fntVorlIntro.
+    case fntMenu:
+    case fntVorlIntro: return centred(28, 46);
     case fntMenuSmall:
     case fntVorlMenuCredits: return centred(26, 34);
+    case fntVorlMenuSmall: return centred(19, 26);
   }
   return {};
 }

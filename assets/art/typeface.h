@@ -26,6 +26,7 @@ class Typeface {
 
  private:
   void setDigitsInEqualCells();
+  void giveSerifsToI();
 
   std::array<Letter, AtlasIndex::lastGlyph + 1> letters_;
 };
