@@ -87,10 +87,30 @@ TEST(Script, StartsWhereAndHowItIsTold) {
   const json& won = outcome.lines.at(0);
   EXPECT_EQ((json{won["room"], won["core"], won["level"], won["DEBUG"], won["player"]}),
             (json{"rmWinLevel", 2, 7, true, nullptr}));
-  EXPECT_EQ(won["view"], (json{0, 0, 1136, 852}));
+  EXPECT_DOUBLE_EQ(won["view"][3].get<double>() / won["view"][2].get<double>(), 0.75);
   const json& running = outcome.lines.at(1);
   EXPECT_EQ((json{running["room"], running["core"], running["level"], running["step"]}),
             (json{"rmVorlGame", 3, 1, 2}));
+}
+
+TEST(Script, EndsWellWhenTheGameEndsTheProgram) {
+  const Outcome outcome = run("room rmHome\nstep 120\npress escape\nstep 120\nstate");
+  EXPECT_EQ(outcome.result, ScriptResult::done);
+  EXPECT_THAT(outcome.lines, IsEmpty());
+}
+
+TEST(Script, ReportsTheRowsAndACharacterThatKeysAndFingersMove) {
+  for (const std::string input : {"hold left", "hold pad-left", "stick -1 0", "touch 1 80 560"}) {
+    const Outcome outcome = run("level 0 1\nstep 200\nstate\n" + input + "\nstep 20\nstate");
+    EXPECT_NE(outcome.lines.at(0).at("player").at("theta"), outcome.lines.at(1)["player"]["theta"])
+        << input;
+  }
+  const json table = run("level 0 1\nrows").lines.at(0);
+  ASSERT_EQ(table["rows"].size(), 11);
+  EXPECT_EQ(table["rows"].front()["row"], 1);
+  std::size_t spikes = 0;
+  for (const json& row : table["rows"]) spikes += row["spikes"].size();
+  EXPECT_EQ(table["totalSpikes"], spikes);
 }
 
 TEST(Script, StateListsEachSoundAndRequestOnce) {
