@@ -13,7 +13,7 @@ constexpr Look lookF2{.hair = Hair::buns, .hem = 9.5};
 constexpr Look lookVorlM{.hair = Hair::tousled, .hem = 5.2, .headphones = true};
 constexpr Look lookVorlF{.hair = Hair::ponytail, .hem = 7.5, .headphones = true};
 
-Finish finishAt(double detail) { return {.rim = 1.5, .ground = 0, .detail = detail}; }
+Finish finishAt(double detail) { return {.rim = 1.6, .ground = 0, .detail = detail}; }
 
 // Zooms dive into frame 0; the other standing frames and the solo win pose can fill the screen.
 double detailOf(int frame) {
@@ -25,8 +25,10 @@ double detailOf(int frame) {
 void addPlay(Gallery& gallery, SpritePair sprites, const Look& look, bool chasing = false) {
   for (int frame = 0; frame <= FRAMEPLAYERCHASESTOPEND; ++frame) {
     const std::optional<Pose> pose = playPose(frame, chasing);
-    addDrawing(gallery, sprites, pose ? drawPerson(look, *pose) : Drawing{},
-               finishAt(detailOf(frame)));
+    Finish finish = finishAt(detailOf(frame));
+    // In the air there is no ground to cut a somersault off.
+    if (frame >= FRAMEPLAYERJUMPSTART && frame <= FRAMEPLAYERJUMPEND) finish.ground = HUGE_VAL;
+    addDrawing(gallery, sprites, pose ? drawPerson(look, *pose) : Drawing{}, finish);
   }
 }
 

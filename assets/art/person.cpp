@@ -5,7 +5,7 @@
 namespace talven::art {
 namespace {
 
-constexpr double line = 1.8;  // around hair and clothes
+constexpr double line = 2.4;  // around hair and clothes
 constexpr double legLength = 12.9;
 constexpr double armLength = 13.6;
 constexpr Vec2 middle{0, -32};
@@ -14,7 +14,7 @@ constexpr Vec2 neck{0, -20};
 
 // `side` is -1 for a near limb and 1 for a far one.
 Vec2 shoulderOf(const Pose& pose, double side) {
-  return {side * mix(5.0, 3.8, pose.facing), -16.5};
+  return {side * mix(5.4, 4.4, pose.facing), -16.5};
 }
 
 // A limb without joints, which bows to one side as its ends come closer.
@@ -27,9 +27,9 @@ Shape limb(Vec2 from, Vec2 to, double reach, double side, double radius) {
 
 Shape leg(const Pose& pose, const Foot& foot, double side) {
   const double toes = mix(side, 1.0, pose.facing);
-  const Vec2 socket = pose.hip + rotate({side * 2.9, 0}, pose.lean);
-  const Shape shoe = taper({-0.3 * toes, 0}, 2.3, {3 * toes, 0.3}, 2);
-  return limb(socket, foot.ankle, legLength, toes, 2.2) |
+  const Vec2 socket = pose.hip + rotate({side * 3.3, 0}, pose.lean);
+  const Shape shoe = taper({-0.3 * toes, -0.3}, 2.6, {3.2 * toes, 0}, 2.3);
+  return limb(socket, foot.ankle, legLength, toes, 2.7) |
          shoe.turned(foot.tilt * toes).moved(foot.ankle);
 }
 
@@ -37,7 +37,7 @@ Shape arm(const Pose& pose, Vec2 hand, double side) {
   const Vec2 shoulder = shoulderOf(pose, side);
   // Elbows point back; seen from the front, they point down.
   const double elbow = pose.facing > 0.5 ? -1 : -side;
-  return limb(shoulder, shoulder + hand, armLength, elbow, 1.75) | disc(shoulder + hand, 2.5);
+  return limb(shoulder, shoulder + hand, armLength, elbow, 2.1) | disc(shoulder + hand, 2.8);
 }
 
 Shape scarfTail(Vec2 breeze) {
@@ -57,13 +57,11 @@ Drawing drawTorso(const Look& look, const Pose& pose) {
   torso.paint(arm(pose, pose.farHand, 1) | nearArm);
   if (look.scarf) torso.paint(scarfTail(pose.breeze));
   const double sway = pose.breeze.x * (look.hem - 3) * 0.07;
-  const Shape tunic = polygon({{-2.6, -17},
-                               {2.6, -17},
-                               {look.hem + sway * 0.4, -1.2},
-                               {-look.hem + sway, -1.2 + sway * 0.5}});
+  const Shape tunic = polygon(
+      {{-2.6, -17}, {2.6, -17}, {look.hem + sway * 0.4, -2}, {-look.hem + sway, -2 + sway * 0.5}});
   torso.paintHollow(tunic.grown(1.7), line);
   // Zooms begin inside this badge when the figure faces the viewer.
-  torso.paint(disc({2.2 * pose.facing, -8.8}, mix(3.3, 2.0, pose.facing)));
+  torso.paint(disc({2.2 * pose.facing, -8.8}, mix(3.3, 1.9, pose.facing)));
   if (look.scarf) torso.paint(capsule({-4.8, -18.2}, {4.8, -18.2}, 2.3));
   if (!flungOut) torso.paint(nearArm);
   return torso;
@@ -98,7 +96,7 @@ Shape features(const Pose& pose) {
 }
 
 // The head is this with a line around it.
-Shape skull() { return oval({-0.4, -1.3}, {11.8, 11.1}); }
+Shape skull() { return oval({-0.4, -1.3}, {11.6, 10.7}); }
 
 // Hair on the skull and in `tufts`, with the face and the jaw left free.
 void paintHair(Drawing& head, double facing, const Shape& tufts, const Shape& fringe) {
@@ -140,7 +138,7 @@ void paintPonytail(Drawing& head, const Pose& pose) {
 void paintCap(Drawing& head, const Pose& pose) {
   const Shape tuft = lock({-9, -2}, {-10.5, 3}, Vec2{-13.5, 4.5} + pose.breeze * 0.3, 3.2);
   const bool sideways = pose.facing > 0.5;
-  head.paint(oval({}, {12.8, 11.6}));
+  head.paint(oval({}, {13.4, 11.8}));
   head.paintHollow(sideways ? tuft : tuft.moved({-1.5, -1}).paired(), line);
   Drawing cap;
   cap.paintHollow(oval({0, -5.5}, {11.2, 9}).above(-6.3).grown(0.5), line);

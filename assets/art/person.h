@@ -29,7 +29,7 @@ struct Pose {
   double lean = 0;    // of the torso, forward
   double nod = 0;     // of the head on the torso, forward
   double facing = 1;  // 0 toward the viewer, 1 to the right
-  Foot nearFoot{{-4.6, -2.3}}, farFoot{{4, -2.3}};
+  Foot nearFoot{{-5.2, -2.3}}, farFoot{{4.4, -2.3}};
   Vec2 nearHand{-5.6, 12}, farHand{6, 11.8};  // from their shoulders, along the torso
   Vec2 breeze;                                // how far loose ends are blown
   Eyes eyes = Eyes::open;

@@ -103,8 +103,10 @@ AtlasIndex::FontMetrics metricsOf(Font font) {
     case fntCreditsTitle: return centred(60, 100);
     case fntVorlScore: return centred(64, 80);
     // The timer's box is two line boxes less 20 px, and its second line starts 40 px down.
-    case fntScore: return centred(36, 60);
-    case fntLevelTitle:
+    case fntScore:
+      return centred(36, 60);
+      // Narrow enough to pass between the touch buttons.
+    case fntLevelTitle: return centred(31, 42);
     case fntDeathBest: return centred(40, 50);
     case fntCredits: return centred(40, 68);
     case fntVorlMenuTitle: return centred(39, 52);
