@@ -12,7 +12,6 @@ namespace {
 constexpr double dimMilliseconds = 2000;
 constexpr double dimAlpha = 0.2;
 constexpr double homeActionHeight = 150;  // above it, the home's menu fills the screen
-constexpr int actionSlot = 2;
 
 // The lower right quarter of the screen.
 bool inActionArea(const Game& game, Vec2 pos) {

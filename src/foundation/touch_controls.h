@@ -37,6 +37,8 @@ struct TouchOverlay {
   void drawControlUI(const Game& game, Canvas& canvas, const InputCounters& counters) const;
 };
 
+inline constexpr int actionSlot = 2;
+
 // The colours of button slots 0 and 1 (movement) and 2 (action). Each colour stays with one
 // direction, so a reversed scheme swaps the first two, unless `swap` is off.
 Color getBtnBGColor(const Game& game, int slot, bool swap = true);

@@ -98,6 +98,7 @@ class Home : public Room {
   // home_drawing.cpp
   void drawSector(const Game& game, Canvas& canvas, int index) const;
   void drawCentreTitle(const Game& game, Canvas& canvas) const;
+  double creditsAlpha() const;
   void drawCredits(const Game& game, Canvas& canvas) const;
   void drawPlanets(const Game& game, Canvas& canvas) const;
 

@@ -20,7 +20,7 @@ void Home::draw(const Game& game, Canvas& canvas) const {
   canvas.disc(centre_, r_ - 1, palette.color2);
   for (int i = 0; i < std::ssize(sectors_.all); ++i) drawSector(game, canvas, i);
   drawCentreTitle(game, canvas);
-  if (sectors_.isOpen(Menu::credits)) drawCredits(game, canvas);
+  drawCredits(game, canvas);
   player_.overlay.drawControlUI(game, canvas, player_.counters);
   drawPlanets(game, canvas);
   drawHeader(game, canvas);
@@ -38,12 +38,13 @@ void Home::drawSector(const Game& game, Canvas& canvas, int index) const {
   drawWedge(polar(centre_, sector.margin / 4, sector.theta), game.palette.color2);
 
   const double scale = r_ / defaultR;
-  drawSectorIcon(
-      game, canvas, sector, index,
-      {.tR = r_ - style_.iconInset + sector.margin,
-       .theta = sector.theta,
-       .scale = scale,
-       .alpha = sector.folding ? sector.margin / Sector::defMenuMargin : std::min(scale, 1.0)});
+  const double alpha =
+      sector.folding ? sector.margin / Sector::defMenuMargin : std::min(scale, 1.0);
+  drawSectorIcon(game, canvas, sector, index,
+                 {.tR = r_ - style_.iconInset + sector.margin,
+                  .theta = sector.theta,
+                  .scale = scale,
+                  .alpha = std::min(alpha, 1 - creditsAlpha())});
 }
 
 void Home::drawIcon(const Game& game, Canvas& canvas, Sprite icon, const IconPlace& place,
@@ -63,9 +64,13 @@ void Home::drawCentreTitle(const Game& game, Canvas& canvas) const {
   canvas.text(style_.title.substr(space + 1), middle + spread, text);
 }
 
-// They fade in as the title shrinks away.
+// They fade in as the title shrinks away, and take the place of their sector's icon.
+double Home::creditsAlpha() const {
+  return sectors_.isOpen(Menu::credits) ? 1 - 3 * innerSize_ : 0;
+}
+
 void Home::drawCredits(const Game& game, Canvas& canvas) const {
-  const Paint ink{game.palette.*style_.outline, 1 - 3 * innerSize_};
+  const Paint ink{game.palette.*style_.outline, creditsAlpha()};
   if (ink.alpha <= 0) return;
   const double frameR = r_ - style_.creditsInset;
   canvas.disc(centre_, frameR - creditsFrameWidth / 2, {game.palette.color2, ink.alpha});

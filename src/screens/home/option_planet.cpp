@@ -11,7 +11,6 @@ namespace {
 
 constexpr int volumeSteps = 20;
 constexpr double orbitSize = 53;
-constexpr int actionSlot = 2;
 // The button picture is small. These let it fill the planet: in a row of three, and alone.
 constexpr double schemeZoom = 1.75;
 constexpr double overlayZoom = 3.5;

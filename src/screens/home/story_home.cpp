@@ -15,7 +15,6 @@ namespace {
 constexpr std::array menus{Menu::options, Menu::levels, Menu::play, Menu::credits, Menu::otherMode};
 constexpr int beginSector = 2;
 
-constexpr int numRings = 7;
 constexpr double ringWidth = 64;
 constexpr double lvlHeadBot = -8;
 
@@ -86,7 +85,8 @@ void objHome::drawBackground(const Game& game, Canvas& canvas) const {
   const double base = growth < 1 ? std::lerp(game.screen.HYPOTSIZE, defaultR, growth) : r();
   const double drift = 2 * frame_;
   const bool swapped = std::fmod(drift, 2 * ringWidth) >= ringWidth;
-  for (int i = numRings - 1; i >= 0; --i) {
+  const double toCorner = game.screen.HYPOTSIZE / 2 - defaultR;
+  for (int i = static_cast<int>(std::ceil(toCorner / ringWidth)); i >= 0; --i) {
     canvas.disc(game.screen.centre(), base + ringWidth * i * growth + std::fmod(drift, ringWidth),
                 game.palette.getColor((i % 2 == 1) != swapped));
   }
