@@ -114,7 +114,9 @@ void Picture::addStamp(const AtlasQuad& quad, const Axes& axes, Paint paint) {
   const Stamp stamp(quad, axes.origin + axes.x * quad.left + axes.y * quad.top,
                     axes.x / quad.texelsPerUnit, axes.y / quad.texelsPerUnit);
   const std::array corners = stamp.corners();
-  if (!isFinite(corners[2])) return;
+  // Beyond this many pixels a double can no longer tell one from the next.
+  constexpr double largest = 1e16;
+  if (!(length(corners[2] - corners[0]) < largest)) return;
 
   // A sprite of a few pixels hits or misses their centres by chance, so it fades as it shrinks.
   constexpr double fadeBelow = 4;

@@ -31,7 +31,7 @@ double Stamp::depthAt(Vec2 pixel, const Texels& texels) const {
   // Some of the art's shapes only estimate their distances, and the nearest texel is not quite
   // here.
   constexpr double trust = 0.85;
-  constexpr double slack = 1;
+  constexpr double slack = 1.5;
 
   const Vec2 texel = texelAt(pixel);
   const Vec2 onQuad{std::clamp(texel.x, 0.0, quad_->width - 0.5),
