@@ -49,7 +49,8 @@ class Canvas {
   virtual void begin(const View& view, Color background) = 0;
 
   virtual void disc(Vec2 centre, double radius, Paint paint) = 0;
-  // The part of a disc from angle `start` over `span` (0 to 2 pi).
+  // The part of a disc from angle `start` over `span` (0 to 2 pi). Opaque slices that meet show no
+  // seam, nor does one drawn straight over a larger one of the same angles.
   virtual void slice(Vec2 centre, double radius, double start, double span, Paint paint) = 0;
   // Between two circles. An infinite `outer` covers everything outside `inner`.
   virtual void ring(Vec2 centre, double inner, double outer, Paint paint) = 0;

@@ -40,14 +40,14 @@ Color edgeOf(const Game& game, const objPlanet& planet, int c) {
 }
 
 void drawHalves(const Game& game, const Level& level, const objPlanet& planet, Canvas& canvas) {
-  // One half over a whole disc, so that nothing shows through between them.
-  const auto draw = [&](double r, auto colorOf) {
-    canvas.disc(planet.pos, r, colorOf(game, planet, 1));
-    canvas.halfDisc(planet.pos, r, planet.followTheta, colorOf(game, planet, 0));
-  };
   const bool zoomingOut = level.zoom.zoomingOut();
-  if (!zoomingOut) draw(planet.r + std::max(planet.margin * planet.scale, 1.0), edgeOf);
-  draw(planet.r, zoomingOut && checkLvlColor(game.core) ? edgeOf : groundOf);
+  const double outlineR = planet.r + std::max(planet.margin * planet.scale, 1.0);
+  const auto fillOf = zoomingOut && checkLvlColor(game.core) ? edgeOf : groundOf;
+  for (const int half : {0, 1}) {
+    const double angle = planet.followTheta + pi * half;
+    if (!zoomingOut) canvas.halfDisc(planet.pos, outlineR, angle, edgeOf(game, planet, half));
+    canvas.halfDisc(planet.pos, planet.r, angle, fillOf(game, planet, half));
+  }
 }
 
 void drawGaps(const Game& game, const Level& level, const objPlanet& planet, Canvas& canvas) {

@@ -55,8 +55,12 @@ void DesktopWindow::setFullscreen(bool on) {
 }
 
 void DesktopWindow::showMessage(std::string_view text) {
-  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, programName, std::string(text).c_str(),
-                           window_.handle());
+  const std::string message(text);
+  // X11 cannot show the box without its own old fonts, which not every system has.
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, programName, message.c_str(),
+                               window_.handle()) != 0) {
+    SDL_Log("%s", message.c_str());
+  }
 }
 
 void DesktopWindow::show() { SDL_ShowWindow(window_.handle()); }
