@@ -1,0 +1,38 @@
+#include "play/planet_motion.h"
+
+#include "foundation/audio.h"
+#include "foundation/game.h"
+
+namespace talven {
+
+double growToStand(const Game& game, double r, double invertMin) {
+  if (r >= invertMin) return r;
+  return game.linLerp(game.animateTo(r, invertMin, 8, 1), invertMin, 3);
+}
+
+void popUp(Game& game, double& r, double& childR, double invertMin) {
+  constexpr double boost = 8;
+  if (r >= invertMin) return;
+  r = game.linLerp(growToStand(game, r, invertMin), invertMin, boost);
+  childR += boost * game.gameSpeed;
+  if (r == invertMin) {
+    setScreenShake(game, 3, 3);
+    playSound(game, sndLand);
+  }
+}
+
+double growIntoRing(double r, double target) {
+  if (r >= target) return r;
+  r += (target - r) / 10;  // per step, not per tick
+  return target - r < 1 ? target : r;
+}
+
+double mergeOrbit(const Game& game, double orbitRadius) { return game.linLerp(orbitRadius, 0, 12); }
+
+Vec2 glideToCentre(const Game& game, Vec2 pos, Vec2 zoom) {
+  const Vec2 centre = game.screen.centre();
+  return {game.animateTo(game.linLerp(pos.x, centre.x, zoom.x), centre.x, 8, zoom.x),
+          game.animateTo(game.linLerp(pos.y, centre.y, zoom.y), centre.y, 8, zoom.x)};
+}
+
+}  // namespace talven

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "platform/vec2.h"
+
+// How the planets of both modes grow and settle. Each function is one step.
+
+namespace talven {
+
+struct Game;
+
+// The planet that the characters have landed on swells to `invertMin`, their standing size.
+double growToStand(const Game& game, double r, double invertMin);
+// The start planet does so faster, its child with it, and arrives with a thud.
+void popUp(Game& game, double& r, double& childR, double invertMin);
+// A planet left behind widens to `target`. It never shrinks.
+double growIntoRing(double r, double target);
+
+// The orbit of twins that run together after a landing.
+double mergeOrbit(const Game& game, double orbitRadius);
+// `zoom` is the size of the view over that of the room.
+Vec2 glideToCentre(const Game& game, Vec2 pos, Vec2 zoom = {1, 1});
+
+}  // namespace talven
