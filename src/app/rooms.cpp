@@ -12,6 +12,7 @@
 #include "screens/intro/story_intro.h"
 #include "screens/intro/vorl_intro.h"
 #include "screens/won/win_level.h"
+#include "vorlane/vorl_game.h"
 #include "vorlane/vorl_start.h"
 
 namespace talven {
@@ -51,7 +52,7 @@ Cloned<Room> createRoom(Game& game, RoomId room) {
 
     case rmVorlIntro: return objVorlIntro(game);
 
-    case rmVorlGame: break;
+    case rmVorlGame: return objVorlGame(game);
 
     case rmVorlHome: return objVorlHome(game);
   }

@@ -2,6 +2,7 @@
 
 #include "foundation/audio.h"
 #include "play/level.h"
+#include "play/planet_motion.h"
 #include "play/planet_spikes.h"
 
 namespace talven {
@@ -58,18 +59,12 @@ void sizeForReturn(const Game& game, Level& level, objPlanet& planet) {
   if (planet.r < 1) level.planets.destroy(planet.self);
 }
 
-void growToStand(Game& game, Level& level, objPlanet& planet) {
-  const double target = level.invertMin;
-  if (planet.r >= target) return;
-  planet.r = game.linLerp(game.animateTo(planet.r, target, 8, 1), target, 3);
-  if (planet.row > 0) return;
-
-  // The start planet pops up faster, its child with it, and arrives with a thud.
-  planet.r = game.linLerp(planet.r, target, 8);
-  if (objPlanet* child = level.planets.find(planet.child)) child->r += 8 * game.gameSpeed;
-  if (planet.r == target) {
-    setScreenShake(game, 3, 3);
-    playSound(game, sndLand);
+void rise(Game& game, Level& level, objPlanet& planet) {
+  objPlanet* child = level.planets.find(planet.child);
+  if (planet.row == 0) {
+    popUp(game, planet.r, child ? &child->r : nullptr, level.invertMin);
+  } else {
+    planet.r = growToStand(game, planet.r, level.invertMin);
   }
 }
 
@@ -81,13 +76,6 @@ void absorbTwin(Level& level, objPlanet& planet) {
   if (level.onGoal()) level.zoom.startCountdown();
   level.planets.destroy(planet.sibling);
   planet.sibling = planet.self;
-}
-
-void growIntoRing(const Level& level, objPlanet& planet) {
-  const double target = calcPlanetR(level, planet.row);
-  if (planet.r >= target) return;
-  planet.r += (target - planet.r) / 10;  // per step, not per tick
-  if (target - planet.r < 1) planet.r = target;
 }
 
 // Rings close in from outside, and the next comes within a jump once the partner is caught.
@@ -106,13 +94,6 @@ void sizeInReverse(const Game& game, Level& level, objPlanet& planet) {
   }
 }
 
-void glideToCentre(const Game& game, const ViewZoom& zoom, Vec2& pos) {
-  const Vec2 centre = game.screen.centre();
-  const double snap = zoom.SCREENWRATIO;
-  pos.x = game.animateTo(game.linLerp(pos.x, centre.x, zoom.SCREENWRATIO), centre.x, 8, snap);
-  pos.y = game.animateTo(game.linLerp(pos.y, centre.y, zoom.SCREENHRATIO), centre.y, 8, snap);
-}
-
 double nextOrbit(const Game& game, const Level& level, const objPlanet& planet,
                  const objPlanet& parent) {
   if (level.isCurrent(parent)) {
@@ -129,11 +110,13 @@ void updatePosition(const Game& game, const Level& level, objPlanet& planet) {
   const objPlanet* parent = level.planets.find(planet.parent);
   const double halfScreen = game.screen.rh / 2;
   if (planet.merging && parent) {
-    planet.orbitRadius = game.linLerp(planet.orbitRadius, 0, 12);
+    planet.orbitRadius = mergeOrbit(game, planet.orbitRadius);
     planet.merging = planet.orbitRadius > 0;
   } else if (!parent || planet.r >= halfScreen || parent->r >= halfScreen || level.death.isDying ||
              (level.zoom.begun() && level.isCurrent(planet))) {
-    return glideToCentre(game, level.viewZoom, planet.pos);
+    const ViewZoom& zoom = level.viewZoom;
+    planet.pos = glideToCentre(game, planet.pos, {zoom.SCREENWRATIO, zoom.SCREENHRATIO});
+    return;
   } else {
     planet.orbitRadius = nextOrbit(game, level, planet, *parent);
   }
@@ -232,12 +215,12 @@ void objPlanet::sizeByRole(Game& game, Level& level) {
   } else if (level.death.isDying) {
     sizeForReturn(game, level, *this);
   } else if (level.isCurrent(*this)) {
-    growToStand(game, level, *this);
+    rise(game, level, *this);
     absorbTwin(level, *this);
   } else if (parent == level.player.planet) {
     r = game.animateTo(r, childR, 6, 1);
   } else {
-    growIntoRing(level, *this);
+    r = growIntoRing(r, calcPlanetR(level, row));
   }
 }
 

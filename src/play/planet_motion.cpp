@@ -10,11 +10,11 @@ double growToStand(const Game& game, double r, double invertMin) {
   return game.linLerp(game.animateTo(r, invertMin, 8, 1), invertMin, 3);
 }
 
-void popUp(Game& game, double& r, double& childR, double invertMin) {
+void popUp(Game& game, double& r, double* childR, double invertMin) {
   constexpr double boost = 8;
   if (r >= invertMin) return;
   r = game.linLerp(growToStand(game, r, invertMin), invertMin, boost);
-  childR += boost * game.gameSpeed;
+  if (childR) *childR += boost * game.gameSpeed;
   if (r == invertMin) {
     setScreenShake(game, 3, 3);
     playSound(game, sndLand);

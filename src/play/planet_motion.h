@@ -10,8 +10,8 @@ struct Game;
 
 // The planet that the characters have landed on swells to `invertMin`, their standing size.
 double growToStand(const Game& game, double r, double invertMin);
-// The start planet does so faster, its child with it, and arrives with a thud.
-void popUp(Game& game, double& r, double& childR, double invertMin);
+// The start planet does so faster, its child (if it has one) with it, and arrives with a thud.
+void popUp(Game& game, double& r, double* childR, double invertMin);
 // A planet left behind widens to `target`. It never shrinks.
 double growIntoRing(double r, double target);
 

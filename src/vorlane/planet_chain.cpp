@@ -100,7 +100,7 @@ void PlanetChain::stepLanded(Game& game, Walker& player, std::size_t index) {
   if (!place.stoodOn) {
     landed.r = growIntoRing(landed.r, vorlInvertMin + rowsOut * ringSpacing);
   } else if (landed.row == 0) {
-    popUp(game, landed.r, children_.back().r, vorlInvertMin);
+    popUp(game, landed.r, &children_.back().r, vorlInvertMin);
   } else {
     landed.r = growToStand(game, landed.r, vorlInvertMin);
   }

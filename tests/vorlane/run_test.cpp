@@ -1,0 +1,183 @@
+#include <gmock/gmock.h>
+
+#include "foundation/touch_controls.h"
+#include "platform/headless/checking_canvas.h"
+#include "vorlane/run_driver.h"
+
+namespace talven {
+namespace {
+
+constexpr StartingPoint firstRun{.room = rmVorlGame, .begun = false};
+
+bool isUltra(Sound track) { return nameOf(track).starts_with("sndVorlMusicUltra"); }
+
+TEST(Run, TheStartPlanetPopsUpAndWaitsForTheFirstLanding) {
+  RunDriver run{atRun(0)};
+  run.step(16);
+  EXPECT_FALSE(run.heard(sndLand));
+  run.step();
+  EXPECT_TRUE(run.heard(sndLand));
+  EXPECT_FALSE(run.heard(sndHighlight));
+  run.step();
+  EXPECT_TRUE(run.heard(sndHighlight));
+  run.step(600);
+  EXPECT_EQ(run.character()->planetR, 168);
+  EXPECT_FALSE(run.game().audio.currentSong);
+
+  ASSERT_TRUE(run.playTo(1));
+  EXPECT_TRUE(run.game().audio.currentSong);
+}
+
+TEST(Run, EveryCorePlaysThroughItsSpeedUpToFasterMusicAndCyclingColours) {
+  for (int core = 0; core < NUMCORES; ++core) {
+    SCOPED_TRACE(core);
+    const bool plus = core >= 3;
+    RunDriver run{atRun(core)};
+    Game& game = run.game();
+    game.vorlProgress.colorLvl = 10;
+    ASSERT_TRUE(run.playTo(24));
+    const Sound track = game.audio.currentSong.value();
+    const Voice voice = game.audio.audio;
+    const double speed = run.run().planet().spikeSpeed;
+    EXPECT_DOUBLE_EQ(speed, plus ? pi / 80 : pi / 96);
+    EXPECT_EQ(isUltra(track), plus);
+    EXPECT_EQ(game.palette.shade1 != colorScheme(0).shade1, plus);
+
+    ASSERT_TRUE(run.playTo(25));
+    EXPECT_DOUBLE_EQ(run.run().planet().spikeSpeed, speed * 1.2);
+    EXPECT_TRUE(isUltra(*game.audio.currentSong));
+    EXPECT_EQ(nameOf(*game.audio.currentSong).back(), nameOf(track).back());
+    EXPECT_EQ(game.audio.audio == voice, plus);
+
+    ASSERT_TRUE(run.playTo(29));
+    EXPECT_NE(game.palette.shade1, colorScheme(0).shade1);
+    ASSERT_TRUE(run.waitForDeath());
+    EXPECT_EQ(game.palette.shade1, colorScheme(0).shade1);
+  }
+}
+
+TEST(Run, TheTutorialHasFiveEmptyRowsStartsOnTheThirdAndCannotBePaused) {
+  RunDriver run{firstRun};
+  for (int row = 1; row <= 6; ++row) {
+    ASSERT_TRUE(run.playTo(row));
+    EXPECT_EQ(run.run().planet().spikes.empty(), row <= 5);
+    EXPECT_EQ(run.run().chain().gameStarted(), row >= 3);
+    EXPECT_EQ(run.game().audio.currentSong.has_value(), row >= 3);
+    run.press(Key::p);
+    run.step();
+    EXPECT_FALSE(run.game().gamePaused);
+  }
+  ASSERT_TRUE(run.waitForDeath());
+  ASSERT_TRUE(run.waitFor(DeathTally::Phase::done));
+  run.restart(firstRun);
+  EXPECT_FALSE(run.run().chain().tutOn());
+}
+
+// Row 1 of the first core has no spike that the edge could be mistaken for.
+TEST(Run, APlanetThatOutgrowsTheScreenEndsTheRun) {
+  RunDriver run{atRun(0)};
+  ASSERT_TRUE(run.playTo(1));
+  const double start = run.game().run.lvlTime;
+  ASSERT_TRUE(run.waitForDeath());
+  EXPECT_NEAR((run.game().run.lvlTime - start) / 30, 8.6, 0.5);
+  EXPECT_FALSE(run.run().death()->hit().spike);
+  EXPECT_EQ(run.deathScreen().lvlScore(), 0);
+  CheckingCanvas canvas;
+  for (int i = 0; i < 100; ++i) {
+    run.draw(canvas);
+    run.step();
+  }
+  EXPECT_TRUE(run.heard(sndCrash));
+}
+
+TEST(Run, ASpikeStrikesOnItsOwnSideAndVanishesWithTheFlash) {
+  RunDriver run{atRun(0)};
+  ASSERT_TRUE(run.playTo(2));
+  run.hold(Key::left);
+  run.step(150);
+  ASSERT_FALSE(run.run().death());
+  while (!run.run().player().playerAllFlipped()) run.playOneStep();
+  run.hold(Key::left);
+  ASSERT_TRUE(run.waitForDeath());
+  EXPECT_TRUE(run.run().death()->hit().spike);
+  EXPECT_EQ(run.deathScreen().lvlScore(), 2);
+  run.release(Key::left);
+  run.step(14);
+  EXPECT_EQ(run.run().planet().spikes.size(), 2);
+  run.step();
+  EXPECT_EQ(run.run().planet().spikes.size(), 1);
+}
+
+TEST(Run, ALandingBeforeTheTwinsHaveMetLeavesNoTwinBehind) {
+  RunDriver run{atRun(1)};
+  run.game().DEBUG = true;
+  run.step(30);
+  CheckingCanvas canvas;
+  for (int row = 1; row <= 4; ++row) {
+    run.skipTo(row);
+    run.draw(canvas);
+  }
+  run.step(60);
+  run.draw(canvas);
+  EXPECT_EQ(run.run().chain().size(), 5 + 2);
+}
+
+TEST(Run, TheChainIsNoLongerAtRow2000) {
+  RunDriver run{atRun(1)};
+  run.game().DEBUG = true;
+  run.skipTo(20, 10);
+  const std::size_t early = run.run().chain().size();
+  run.skipTo(2000, 10);
+  EXPECT_LE(run.run().chain().size(), early + 1);
+}
+
+TEST(Run, ACopyPlaysOnByItself) {
+  RunDriver run{atRun(4)};
+  ASSERT_TRUE(run.playTo(3));
+  App copy = run.app();
+  run.step(200);
+  EXPECT_EQ(copy.game().room->character()->row, 3);
+  for (int i = 0; i < 200; ++i) copy.step({});
+  EXPECT_EQ(copy.game().room.as<objVorlGame>()->player().pos, run.run().player().pos);
+}
+
+TEST(RunPause, StopsTheRunAndItsButtonsAreGoneAfterResuming) {
+  RunDriver run{atRun(0)};
+  const TouchSpots spots = touchSpots(run.game());
+  ASSERT_TRUE(run.playTo(1));
+  for (const bool byButton : {false, true}) {
+    run.press(Key::escape);
+    run.step();
+    const CharacterState paused = *run.character();
+    const double time = run.game().run.lvlTime;
+    run.step(30);
+    EXPECT_EQ(run.character()->planetR, paused.planetR);
+    EXPECT_EQ(run.game().run.lvlTime, time);
+
+    byButton ? run.tap(spots[2]) : run.press(Key::p);
+    run.step();
+    run.tap(spots[0]);
+    EXPECT_FALSE(run.game().gamePaused);
+    EXPECT_EQ(run.roomId(), rmVorlGame);
+    EXPECT_GT(run.character()->planetR, paused.planetR);
+  }
+}
+
+TEST(RunPause, LeavingRecordsNothingAndPutsTheChosenColoursBack) {
+  for (const int button : {0, 1}) {
+    RunDriver run{atRun(3)};
+    Game& game = run.game();
+    game.vorlProgress.colorLvl = 10;
+    ASSERT_TRUE(run.playTo(5));
+    ASSERT_NE(game.palette.shade1, colorScheme(0).shade1);
+    run.press(Key::p);
+    run.step();
+    run.tap(touchSpots(game)[button]);
+    EXPECT_EQ(run.roomId(), button == 0 ? rmVorlHome : rmVorlGame);
+    EXPECT_EQ(game.palette.shade1, colorScheme(0).shade1);
+    EXPECT_EQ(game.vorlProgress.circles, 0);
+  }
+}
+
+}  // namespace
+}  // namespace talven
