@@ -65,15 +65,15 @@ class MusicStream final : public SoundStream {
 }  // namespace
 
 SoundBank::SoundBank(std::filesystem::path folder) : folder_(std::move(folder)) {
-  std::ifstream index(folder_ / indexName);
+  std::ifstream index(folder_ / soundIndexName);
   for (std::size_t i = 0; i < soundCount; ++i) {
     auto& [file, frames] = entries_[i];
     std::uintmax_t bytes = 0;
     index >> file >> frames >> bytes;
     if (!index || frames <= 0 || file.substr(0, file.find('.')) != soundNames[i])
-      reject(folder_ / indexName);
+      reject(folder_ / soundIndexName);
     std::error_code error;
-    if (bytes > 0 && std::filesystem::file_size(folder_ / file, error) != bytes)
+    if (std::filesystem::file_size(folder_ / file, error) != bytes)
       reject(folder_ / file);
   }
 }

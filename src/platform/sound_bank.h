@@ -7,13 +7,10 @@
 #include <span>
 #include <string>
 
+#include "platform/sound_format.h"
 #include "platform/sounds.h"
 
 namespace talven {
-
-// Baked sounds, and the mix, are interleaved stereo at this rate.
-inline constexpr int soundRate = 44100;
-inline constexpr int soundChannels = 2;
 
 // Reads one baked sound from its file, a piece at a time.
 class SoundStream {
@@ -23,15 +20,10 @@ class SoundStream {
   virtual void read(std::int64_t frame, std::span<float> out) = 0;
 };
 
-// The baked sounds of one folder: effects as raw 16-bit samples, music as Ogg Vorbis. Their lengths
-// come from an index, so a game that nobody hears never opens a sound.
+// The baked sounds of one folder. Their lengths come from an index, so a game that nobody hears
+// never opens a sound.
 class SoundBank {
  public:
-  // Each line is a file's name, its frames and its bytes, in the order of `Sound`.
-  static constexpr const char* indexName = "index.txt";
-  static constexpr const char* effectExtension = ".pcm";
-  static constexpr const char* musicExtension = ".ogg";
-
   // Throws std::runtime_error, naming the file, when one is missing or has the wrong size.
   explicit SoundBank(std::filesystem::path folder);
 

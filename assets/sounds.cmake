@@ -1,1 +1,0 @@
-configure_file(lengths.txt ${TALVEN_DATA_DIR}/sounds/index.txt COPYONLY)
