@@ -18,7 +18,7 @@ constexpr double variation[] = {1, 0.9, 1.12, 0.95};
 
 Patch step(Sound sound, int variant) {
   const double k = variation[variant];
-  return {sound, -27, closeBy,
+  return {sound, -25, closeBy,
           thump(0.07 / k, 330 * k, 150 * k) +
               noise(0.05, 10 + variant).bandpass(1500 * k * k, 1.2).struck().peak(0.7)};
 }
@@ -26,7 +26,7 @@ Patch step(Sound sound, int variant) {
 Patch inhale(Sound sound, Throat throat, int variant) {
   const double k = throat.size * variation[variant];
   const Vowel vowel{{520 * k, 700 * k}, {1400 * k, 1850 * k}};
-  return {sound, -33, closeBy,
+  return {sound, -30, closeBy,
           mouth(noise(0.15 / variation[variant], 20 + variant), vowel, 3.5)
               .shaped({0, 0.5, 0.9, 1, 0})};
 }
@@ -37,7 +37,7 @@ Patch exhale(Sound sound, Throat throat, int variant) {
   const double pitch = throat.pitch * variation[variant];
   const Signal voiced = saw(seconds, {pitch * 1.25, pitch}).shaped({0, 0.5, 0.2, 0});
   const Vowel vowel{{660 * k, 500 * k}, {1200 * k, 950 * k}};
-  return {sound, -30, closeBy,
+  return {sound, -27, closeBy,
           mouth(noise(seconds, 30 + variant) + voiced, vowel, 4).shaped({0, 1, 0.8, 0.45, 0.2, 0})};
 }
 

@@ -30,9 +30,9 @@ Signal winZoom() {
 
 std::vector<Patch> interfacePatches() {
   return {
-      {sndHover, -23, closeBy, woodBar(0.09, A(5))},
-      {sndHighlight, -23, closeBy, bell(0.16, D(6)) + woodBar(0.05, D(5)) * 0.5},
-      {sndCount, -26, closeBy, woodBar(0.04, E(6)) + burst(0.012, 6000, 2000, 73) * 0.4},
+      {sndHover, -21, closeBy, woodBar(0.09, A(5))},
+      {sndHighlight, -21, closeBy, bell(0.16, D(6)) + woodBar(0.05, D(5)) * 0.5},
+      {sndCount, -23, closeBy, woodBar(0.04, E(6)) + burst(0.012, 6000, 2000, 73) * 0.4},
       {sndButton, -17, chamber,
        woodBar(0.14, A(4)) + woodBar(0.3, D(5)).delayed(0.06) + thump(0.08, 300, D(3)) * 0.4},
       {sndPause, -18, chamber, woodBar(0.16, B(5)) * 0.8 + woodBar(0.35, E(5)).delayed(0.08)},

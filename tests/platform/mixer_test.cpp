@@ -161,8 +161,8 @@ TEST(MixerData, NamesTheFileThatIsMissingOrDamaged) {
   expectNamed(soundIndexName);
 
   fs::create_directory(sounds);
-  for (const fs::path file : fs::directory_iterator(TALVEN_DATA_DIR "/sounds"))
-    fs::create_symlink(file, sounds / file.filename());
+  for (const auto& file : fs::directory_iterator(TALVEN_DATA_DIR "/sounds"))
+    fs::create_symlink(file, sounds / file.path().filename());
   fs::remove(sounds / "sndFinal.ogg");
   expectNamed("sndFinal.ogg");
   std::ofstream(sounds / "sndFinal.ogg") << "cut short";
