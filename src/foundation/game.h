@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <memory>
 #include <string_view>
 
 #include "foundation/cores.h"
@@ -18,6 +19,8 @@
 #include "platform/random.h"
 
 namespace talven {
+
+struct StoryTables;
 
 // The length of a step in ticks of 1/30 s.
 constexpr double getDefaultGameSpeed() { return 30.0 / stepsPerSecond; }
@@ -45,6 +48,7 @@ struct Game {
   Progress progress;
   VorlProgress vorlProgress;
   ThanksList thanks;
+  std::shared_ptr<const StoryTables> story;
 
   CoreKind core = LVLCLASSIC;
   int level = 0;

@@ -4,6 +4,7 @@
 
 #include "foundation/game.h"
 #include "foundation/saves.h"
+#include "foundation/story_tables.h"
 
 namespace talven {
 namespace {
@@ -57,9 +58,8 @@ void objStart(Game& game) {
   startMode(game, false);
   loadData(game);
   game.DEBUG = game.host().pellix_is_cheat_mode_on();
-  resetParticles(game);
   game.host().pellix_set_icon_size(2);
-  gotoRoom(game, rmIntro);
+  enterIntro(game);
 }
 
 void startMode(Game& game, bool vorlane) {
@@ -79,6 +79,12 @@ void startMode(Game& game, bool vorlane) {
   // The club stays first; the people take turns.
   game.thanks = thanksNames;
   game.random.shuffle(std::span(game.thanks).subspan(1));
+}
+
+void enterIntro(Game& game) {
+  game.story = std::make_shared<const StoryTables>(setupStory(game.cast));
+  resetParticles(game);
+  gotoRoom(game, game.settings.vorlane ? rmVorlIntro : rmIntro);
 }
 
 }  // namespace talven

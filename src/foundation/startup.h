@@ -13,5 +13,7 @@ void objStart(Game& game);
 
 // What the start of either mode does before it loads its progress: nothing of the other mode stays.
 void startMode(Game& game, bool vorlane);
+// And what it does after that, with the cast and the palette known.
+void enterIntro(Game& game);
 
 }  // namespace talven

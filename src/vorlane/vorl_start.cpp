@@ -15,8 +15,7 @@ void objVorlStart(Game& game) {
     game.platform->log.debug(std::to_string(colorCostStep(scheme)));
   }
   vorlLoadData(game);
-  resetParticles(game);
-  gotoRoom(game, rmVorlIntro);
+  enterIntro(game);
 }
 
 }  // namespace talven

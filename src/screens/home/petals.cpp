@@ -9,7 +9,7 @@ namespace talven {
 namespace {
 
 constexpr std::size_t maxRows = 6;
-constexpr int petalCount = 4;
+constexpr int petalCount = 5;  // not four: turning, they would flash a hooked cross
 constexpr double petalSize = twoPi / petalCount;
 constexpr double rowSpacing = 32;
 constexpr double closeInSpeed = 40;

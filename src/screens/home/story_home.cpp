@@ -4,9 +4,9 @@
 #include "foundation/drawing.h"
 #include "foundation/labels.h"
 #include "foundation/saves.h"
+#include "screens/game_titles.h"
 #include "screens/home/home_summary.h"
 #include "screens/home/level_core.h"
-#include "screens/story.h"
 
 namespace talven {
 namespace {

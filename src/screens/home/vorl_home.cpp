@@ -1,9 +1,9 @@
 #include "screens/home/vorl_home.h"
 
 #include "foundation/drawing.h"
+#include "screens/game_titles.h"
 #include "screens/home/color_planet.h"
 #include "screens/home/home_summary.h"
-#include "screens/story.h"
 #include "vorlane/color_schemes.h"
 #include "vorlane/vorl_cores.h"
 #include "vorlane/vorl_music.h"

@@ -2,7 +2,7 @@
 
 #include "foundation/drawing.h"
 #include "foundation/game.h"
-#include "screens/story.h"
+#include "screens/game_titles.h"
 
 namespace talven {
 namespace {

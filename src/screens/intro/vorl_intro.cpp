@@ -3,7 +3,7 @@
 #include "foundation/frames.h"
 #include "foundation/game.h"
 #include "play/character_look.h"
-#include "screens/story.h"
+#include "screens/game_titles.h"
 
 namespace talven {
 namespace {
