@@ -74,14 +74,14 @@ Signal digOut() {
 
 // Two dull knocks, out of tune on purpose.
 Signal digBlocked() {
-  const Signal knock =
-      thump(0.11, 260, 104) + woodBar(0.07, 311) * 0.6 + burst(0.04, 2500, 500, 62) * 0.6;
-  return knock + knock.lowpass(500).delayed(0.075) * 0.6;
+  const Signal knock = thump(0.11, 260, 104) * 0.7 + woodBar(0.1, 311) * 0.7 +
+                       woodBar(0.07, 698) * 0.7 + burst(0.05, 4000, 700, 62) * 0.7;
+  return knock + knock.lowpass(1100).delayed(0.075) * 0.7;
 }
 
 Signal land() {
-  return thump(0.32, 240, A(1)) + burst(0.16, 3200, 250, 63) * 0.7 + woodBar(0.24, D(4)) * 0.5 +
-         gravel(0.2, {2000, 1100}, 64).delayed(0.02) * 0.22;
+  return thump(0.32, 240, A(1)) + burst(0.16, 3200, 250, 63) * 0.7 + woodBar(0.24, D(4)) * 0.6 +
+         woodBar(0.16, A(4)) * 0.4 + gravel(0.2, {2000, 1100}, 64).delayed(0.02) * 0.22;
 }
 
 // A blow, and something brittle flying apart.
@@ -96,10 +96,10 @@ Signal crash() {
 
 std::vector<Patch> characterPatches() {
   std::vector<Patch> patches = {
-      {sndDigIn, -16, closeBy, digIn()},
-      {sndDigOut, -16, closeBy, digOut()},
-      {sndDigBlocked, -17, closeBy, digBlocked()},
-      {sndLand, -14.5, chamber, land()},
+      {sndDigIn, -15, closeBy, digIn()},
+      {sndDigOut, -15, closeBy, digOut()},
+      {sndDigBlocked, -16, closeBy, digBlocked()},
+      {sndLand, -13.5, chamber, land()},
       {sndCrash, -12, chamber, crash()},
       fall(sndFallM, lowVoice),
       fall(sndFallF, highVoice),

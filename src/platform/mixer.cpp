@@ -54,11 +54,21 @@ Voice Mixer::play(Sound sound, Options options) {
                      .sound = sound,
                      .priority = options.priority,
                      .loop = options.loop,
+                     .doubled = wouldDouble(sound, options),
                      .frames = bank_.frames(sound),
                      .gain = gain,
                      .targetGain = gain});
   if (bank_.isMusic(sound)) currentMusic_ = voice;
   return voice;
+}
+
+// Copies of an effect that start at the same instant add up to one blare: two characters digging,
+// or a wall of spikes.
+bool Mixer::wouldDouble(Sound sound, Options options) const {
+  if (options.loop || bank_.isMusic(sound)) return false;
+  return std::ranges::any_of(voices_, [&](const Playing& it) {
+    return it.sound == sound && it.frame == 0 && it.gain >= options.gain;
+  });
 }
 
 // The game fades old tracks out and never stops them, so silent voices pile up and go first. The
@@ -174,7 +184,7 @@ void Mixer::mixVoice(Playing& playing, std::span<float> out) {
   playing.advance(count);
   const auto to = static_cast<float>(playing.gain);
   playing.heardGain = to;
-  if (from <= 0 && to <= 0) {
+  if (playing.doubled || (from <= 0 && to <= 0)) {
     playing.stream.reset();
     return;
   }

@@ -62,6 +62,7 @@ class Mixer {
     Sound sound;
     int priority;
     bool loop;
+    bool doubled;  // starts together with its twin, and is not mixed
     std::int64_t frames;
     std::int64_t frame = 0;
     double gain;
@@ -76,6 +77,7 @@ class Mixer {
     bool silent() const { return gain <= 0 && targetGain <= 0; }
   };
 
+  bool wouldDouble(Sound sound, Options options) const;
   void freeOneVoice();
   template <class Test>
   void stopIf(Test test);

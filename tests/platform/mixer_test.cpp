@@ -131,8 +131,18 @@ TEST_F(MixerTest, FadedTracksMakeRoomFirstAndTheCurrentTrackNever) {
   EXPECT_TRUE(mixer.isPlaying(music));
 }
 
+TEST_F(MixerTest, CopiesOfAnEffectThatStartTogetherSoundAsOne) {
+  mixer.play(sndBossSpike, {});
+  const Samples one = listen(mixer, 1);
+  for (int i = 0; i < 6; ++i) mixer.play(sndBossSpike, {});
+  EXPECT_EQ(listen(mixer, 1), one);
+}
+
 TEST_F(MixerTest, APileOfSoundsDoesNotClip) {
-  for (int i = 0; i < 30; ++i) mixer.play(sndCrash, {});
+  for (int i = 0; i < 30; ++i) {
+    mixer.play(sndCrash, {});
+    mixer.advance(1);
+  }
   EXPECT_THAT(peak(listen(mixer, 0.3)), testing::AllOf(testing::Gt(0.8), testing::Lt(1)));
 }
 
