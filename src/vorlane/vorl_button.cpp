@@ -15,9 +15,13 @@ void vorlDrawButton(const Game& game, Canvas& canvas, const Button& button,
   canvas.sprite(sprVorlBtnRoundFG, button.pos,
                 {.frame = frame, .paint = getBtnFGColor(game, slot)});
   if (label.empty()) return canvas.sprite(button.icon, button.capCentre(), {.paint = base});
-  canvas.text(
-      label, button.capCentre() + Vec2{2, 3},
-      {.font = fntVorlScore, .paint = base, .halign = HAlign::centre, .valign = VAlign::middle});
+  constexpr double widestLabel = 100;
+  canvas.text(label, button.capCentre() + Vec2{2, 3},
+              {.font = fntVorlScore,
+               .paint = base,
+               .halign = HAlign::centre,
+               .valign = VAlign::middle,
+               .scale = std::min(1.0, widestLabel / game.measure(fntVorlScore, label).x)});
 }
 
 }  // namespace talven

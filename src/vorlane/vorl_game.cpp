@@ -151,6 +151,7 @@ void objVorlGame::draw(const Game& game, Canvas& canvas) const {
   if (canPause() && !game.gamePaused) {
     pause_.drawBars(canvas, game.palette.shade2, game.palette.color2);
   }
+  if (!game.gamePaused) game.particles.playerSystem.draw(canvas);
   for (const Button& button : pause_.buttons()) vorlDrawButton(game, canvas, button);
 }
 

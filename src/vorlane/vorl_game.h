@@ -18,6 +18,7 @@ class objVorlGame final : public Room {
 
   void step(Game& game) override;
   void draw(const Game& game, Canvas& canvas) const override;
+  bool drawsParticles() const override { return true; }
   std::optional<CharacterState> character() const override;
 
   const objVorlPlayer& player() const { return player_; }

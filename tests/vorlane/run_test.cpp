@@ -7,8 +7,6 @@
 namespace talven {
 namespace {
 
-constexpr StartingPoint firstRun{.room = rmVorlGame, .begun = false};
-
 bool isUltra(Sound track) { return nameOf(track).starts_with("sndVorlMusicUltra"); }
 
 TEST(Run, TheStartPlanetPopsUpAndWaitsForTheFirstLanding) {
@@ -57,7 +55,8 @@ TEST(Run, EveryCorePlaysThroughItsSpeedUpToFasterMusicAndCyclingColours) {
 }
 
 TEST(Run, TheTutorialHasFiveEmptyRowsStartsOnTheThirdAndCannotBePaused) {
-  RunDriver run{firstRun};
+  RunDriver run{StartingPoint{.room = rmVorlIntro, .begun = false}};
+  for (int i = 0; i < 100 && !run.until(rmVorlGame, 60); ++i) run.press(Key::space);
   for (int row = 1; row <= 6; ++row) {
     ASSERT_TRUE(run.playTo(row));
     EXPECT_EQ(run.run().planet().spikes.empty(), row <= 5);
@@ -69,7 +68,7 @@ TEST(Run, TheTutorialHasFiveEmptyRowsStartsOnTheThirdAndCannotBePaused) {
   }
   ASSERT_TRUE(run.waitForDeath());
   ASSERT_TRUE(run.waitFor(DeathTally::Phase::done));
-  run.restart(firstRun);
+  run.restart(StartingPoint{.room = rmVorlGame, .begun = false});
   EXPECT_FALSE(run.run().chain().tutOn());
 }
 
@@ -161,6 +160,20 @@ TEST(RunPause, StopsTheRunAndItsButtonsAreGoneAfterResuming) {
     EXPECT_EQ(run.roomId(), rmVorlGame);
     EXPECT_GT(run.character()->planetR, paused.planetR);
   }
+}
+
+TEST(RunPause, SilencesTheRumbleOfAStrainingPlanet) {
+  RunDriver run{atRun(0)};
+  run.volume(0, 1);
+  ASSERT_TRUE(run.playTo(1));
+  ASSERT_TRUE(run.until([&] { return run.run().chain().strain(run.game()) > 0.5; }, 600));
+  float peak = 0;
+  run.listener = [&](std::span<const float> mix) { peak = std::ranges::max(mix); };
+  run.step();
+  EXPECT_GT(peak, 0);
+  run.press(Key::p);
+  run.step(180);
+  EXPECT_EQ(peak, 0);
 }
 
 TEST(RunPause, LeavingRecordsNothingAndPutsTheChosenColoursBack) {
