@@ -51,6 +51,7 @@ TEST_P(IntroOfMode, ANewPlayerCannotSkipItAndGoesOnToTheTutorial) {
   Session session{StartingPoint{.room = GetParam().intro, .core = 2, .level = 3, .begun = false}};
   session.step(longWait);
   EXPECT_THAT(textOn(session), Not(HasSubstr("odrimel")));
+  const Sound cry = session.game().cast.GENDER == 0 ? sndFallM : sndFallF;
   CheckingCanvas canvas;
   for (int i = 0; i < longWait && session.roomId() == GetParam().intro; ++i) {
     session.draw(canvas);
@@ -61,7 +62,6 @@ TEST_P(IntroOfMode, ANewPlayerCannotSkipItAndGoesOnToTheTutorial) {
   EXPECT_EQ(session.game().core, LVLCLASSIC);
   EXPECT_EQ(session.game().level, 0);
   EXPECT_EQ(session.game().gameSpeed, getDefaultGameSpeed());
-  const Sound cry = session.game().cast.GENDER == 0 ? sndFallM : sndFallF;
   EXPECT_THAT(session.headless().sounds, Contains(sndIntroHit).Times(1));
   EXPECT_THAT(session.headless().sounds, Contains(cry).Times(1));
 }
