@@ -107,7 +107,7 @@ AtlasIndex::FontMetrics metricsOf(Font font) {
       return centred(36, 60);
       // Narrow enough to pass between the touch buttons.
     case fntLevelTitle: return centred(31, 42);
-    case fntDeathBest: return centred(40, 50);
+    case fntDeathBest: return centred(34, 44);
     case fntCredits: return centred(40, 68);
     case fntVorlMenuTitle: return centred(39, 52);
     case fntVorlMenu: return centred(32, 44);
