@@ -54,6 +54,10 @@ std::filesystem::path findSaveDir(Log& log) {
 // Everything that a program runs on, and the loop that runs it.
 class Desktop {
  public:
+  Desktop() {
+    mixer_.onPlay = [this](Sound sound) { log_.debug(nameOf(sound)); };
+  }
+
   Platform& platform() { return platform_; }
   void run(Program& program);
 

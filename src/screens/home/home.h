@@ -21,6 +21,8 @@ class Home : public Room {
   void step(Game& game) final;
   void draw(const Game& game, Canvas& canvas) const final;
   std::optional<CharacterState> character() const final;
+  // For the tools that watch the game.
+  const MenuSectors& sectors() const { return sectors_; }
 
  protected:
   static constexpr double defaultR = 256;
