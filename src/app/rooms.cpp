@@ -1,5 +1,6 @@
 #include "app/rooms.h"
 
+#include "bosses/fights.h"
 #include "foundation/game.h"
 #include "foundation/startup.h"
 #include "levels/catalogue.h"
@@ -24,7 +25,8 @@ objGame createLevel(Game& game) {
     game.core = LVLREVERSE;
     game.level = 1;
   }
-  return objGame(game, buildLevel(game.coreNumber(), game.level, game.random));
+  return objGame(game, buildLevel(game.coreNumber(), game.level, game.random),
+                 makeFight(game.core, game.level));
 }
 
 }  // namespace

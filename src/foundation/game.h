@@ -72,6 +72,10 @@ struct Game {
   double animateTo(double value, double target, double div = 6, double snap = 3) const {
     return talven::animateTo(gameSpeed, value, target, div, snap);
   }
+  // Each axis by itself.
+  Vec2 animateTo(Vec2 value, Vec2 target, double div, double snap) const {
+    return {animateTo(value.x, target.x, div, snap), animateTo(value.y, target.y, div, snap)};
+  }
   double linLerp(double value, double target, double speed) const {
     return talven::linLerp(gameSpeed, value, target, speed);
   }

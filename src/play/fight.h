@@ -44,7 +44,7 @@ class Fight {
   // In place of making the next row; the characters are on their new planet.
   virtual void onLanding(Game&, Level&) {}
   // Whether a dig on the characters' planet is a strike.
-  virtual bool digStrikes(const Level& level) const = 0;
+  virtual bool digStrikes(const Level& level) const;
   // Once for each character that digs.
   virtual void hitBoss(Game& game, Level& level) = 0;
 
@@ -55,6 +55,8 @@ class Fight {
   virtual bool readyToRespawn(const Level&) const { return true; }
   virtual void onRespawn(Game&, Level&) {}
 
+  // How many more digs that hurt the boss it takes to beat it.
+  virtual int strikesLeft() const = 0;
   // The boss is beaten, and the camera is the fight's.
   bool bossDying() const { return bossDying_; }
   // One step of that. True when it is over.

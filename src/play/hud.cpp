@@ -43,8 +43,7 @@ void Hud::step(const Game& game, const Level& level) {
   if (game.run.lvlDeaths > 0) skullAlpha_ = game.linLerp(skullAlpha_, 0, 0.025);
 
   // The level's number shows until the start planet has been dug.
-  const bool titleOn =
-      isOrdinary(level) && level.planets[level.start].gaps[0].invertMarginTarget > 0;
+  const bool titleOn = isOrdinary(level) && level.startPlanet().gaps[0].invertMarginTarget > 0;
   titleAlpha_ = game.linLerp(titleAlpha_, titleOn, 0.05);
 }
 

@@ -46,6 +46,10 @@ struct Level {
   objPlanet& current() { return planets[player.planet]; }
   const objPlanet& current() const { return planets[player.planet]; }
 
+  // Row 0. Only the reverse level ever loses it.
+  objPlanet& startPlanet() { return planets[start]; }
+  const objPlanet& startPlanet() const { return planets[start]; }
+
   bool isCurrent(const objPlanet& planet) const { return planet.self == player.planet; }
   bool onGoal() const { return current().row >= WINSCORE(); }
   bool bossDying() const { return fight && fight->bossDying(); }

@@ -44,7 +44,7 @@ void WinZoom::stepCountdown(Game& game) {
 
 bool WinZoom::stepZoom(Game& game, Level& level) {
   View& view = game.stage.view;
-  const double chainR = level.planets[level.start].r;
+  const double chainR = level.startPlanet().r;
   view.size = view.size * zoomSpeed_;
   if (zoomingOut_) {
     pullOut(game, chainR);
