@@ -139,15 +139,15 @@ Shape grin(double halfWidth, double depth, double gape) {
   const double top = 7;
   const Shape mouth = carve(oval({0, top - 2}, {halfWidth, depth}),
                             oval({0, top - 17}, {halfWidth * 1.7, 20}), 1.5).below(top - 4);
-  const double bite = top + depth * 0.4;
+  const double bite = top + depth * 0.47;
   std::vector<Vec2> zigzag;
   for (int i = -5; i <= 5; ++i) {
-    zigzag.push_back({i * halfWidth / 4.6, bite + (i % 2 == 0 ? 3.6 : -3.6) - i * i * depth / 55});
+    zigzag.push_back({i * halfWidth / 4.6, bite + (i % 2 == 0 ? 3.2 : -3.2) - i * i * depth / 64});
   }
   std::vector<Vec2> gap;
-  for (const Vec2 p : zigzag) gap.push_back(p + Vec2{0, -gape * 0.35});
+  for (const Vec2 p : zigzag) gap.push_back(p + Vec2{0, -gape * 0.4});
   for (auto p = zigzag.rbegin(); p != zigzag.rend(); ++p)
-    gap.push_back(*p + Vec2{0, gape * 0.65 + 0.01});
+    gap.push_back(*p + Vec2{0, gape * 0.45 + 0.01});
   return mouth - (polygon(gap).grown(1) & mouth.grown(-1.8));
 }
 
