@@ -3,6 +3,8 @@
 #include "art/faces.h"
 #include "art/families.h"
 
+// Each `face` goes through its boss's moods in the order of the frames that the fight plays.
+//
 // A struck boss repeats its face inside its own mouth, and the camera dives down that chain. So
 // every struck face has a plain round mouth, and keeps its other features close enough to fit.
 namespace talven::art {
@@ -26,7 +28,8 @@ Shape brows(double tilt, double lift) {
 
 Shape sulking(double awake, double phase) {
   const Eye eye{{5, 5.4}, mix(0.9, 0.3, awake), -17 * awake, 0.5, {0.8 * wave(phase), 0.45}};
-  const Shape pout = bow(5.6, -3.4 - 0.4 * wave(2 * phase), 1.25) | bow(1.8, -0.8, 0.7).moved({0, 3.6});
+  const Shape pout =
+      bow(5.6, -3.4 - 0.4 * wave(2 * phase), 1.25) | bow(1.8, -0.8, 0.7).moved({0, 3.6});
   const Shape mouth = pout.moved({0, 8});
   return openEyes(eyeAt, eye) | brows(-20 * awake, awake - 1.5).scaled(mix(0.9, 1.0, awake)) |
          mouth.scaled(mix(0.3, 1.0, awake), {0, 7});
@@ -137,8 +140,9 @@ Shape eyes(Eye eye) {
 // A crescent grin, its jaws `gape` apart.
 Shape grin(double halfWidth, double depth, double gape) {
   const double top = 7;
-  const Shape mouth = carve(oval({0, top - 2}, {halfWidth, depth}),
-                            oval({0, top - 17}, {halfWidth * 1.7, 20}), 1.5).below(top - 4);
+  const Shape mouth =
+      carve(oval({0, top - 2}, {halfWidth, depth}), oval({0, top - 17}, {halfWidth * 1.7, 20}), 1.5)
+          .below(top - 4);
   const double bite = top + depth * 0.47;
   std::vector<Vec2> zigzag;
   for (int i = -5; i <= 5; ++i) {
@@ -205,21 +209,21 @@ constexpr int frames = 10;
 Shape markings(double cheer) {
   if (cheer < 0) {
     const Shape crescent = carve(disc({0, -35}, 7), disc({0, -38.5}, 6), 0.8);
-    return crescent | teardrop(3).moved({28, 7}).paired();
+    return crescent | teardrop(3.8).moved({29, 6}).paired();
   }
   Shape sun = disc({0, -35}, 3.8);
-  for (int ray = 0; ray < 8; ++ray) sun |= disc(Vec2{0, -35} + polar(7.2, 45 * ray), 1.2);
-  return sun | disc({33, 11}, 4.6).outlined(1.8).paired();
+  for (int ray = 0; ray < 8; ++ray) sun |= disc(Vec2{0, -35} + polar(7.2, 45 * ray), 1.5);
+  return sun | disc({32, 12}, 5).paired();
 }
 
 Shape asleep(double cheer) {
-  Shape eye = bow(11, 6, 1.9);
+  Shape eye = bow(11, 6, 2.7);
   for (int i = -1; i <= 1; ++i) {
-    eye |= taper({i * 6.0, 3 - 1.8 * i * i}, 1.3, {i * 8.5, 8.3 - 2.2 * i * i}, 0.6);
+    eye |= taper({i * 6.0, 3 - 1.8 * i * i}, 1.8, {i * 8.8, 9 - 2.2 * i * i}, 0.8);
   }
-  const Shape brow = bow(8, -2.5, 1.3).turned(cheer < 0 ? 20 : 4).moved({22, -23});
+  const Shape brow = bow(7.5, -2.5, 1.8).turned(cheer < 0 ? 20 : 4).moved({22, -23});
   return (eye.turned(cheer < 0 ? 10 : -6).moved(eyeAt) | brow).paired() |
-         bow(16, 8 * cheer, 2.1).moved({0, 25});
+         bow(16, 8 * cheer, 3.2).moved({0, 25});
 }
 
 Shape hurt(double cheer, double pain) {
