@@ -62,7 +62,7 @@ SpritePair vorlGetPlayerSprite(const Game& game, int c) {
 FrameRange winPose(const Game& game, int c) {
   if (game.core == LVLINVERT && c == 1) return {FRAMEWINSTARTINVERT, FRAMEWINENDINVERT};
   if (game.core == LVLINVERT || game.core == LVLDUETS) return {FRAMEWINSTARTDUET, FRAMEWINENDDUET};
-  return {FRAMEWINSTARTSOLO, FRAMEWINENDSOLO};
+  return soloWinPose;
 }
 
 void drawOnRim(Canvas& canvas, const Walker& walker, int c, Vec2 planetCentre, SpritePair sprites,

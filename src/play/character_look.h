@@ -1,6 +1,7 @@
 #pragma once
 
 #include "foundation/drawing.h"
+#include "foundation/frames.h"
 #include "play/walker.h"
 
 // Which sprites stand for the characters, and how they are put on a rim.
@@ -18,7 +19,11 @@ SpritePair vorlGetPlayerSprite(const Game& game, int c);
 struct FrameRange {
   int start = 0;
   int end = 0;
+
+  // A frame that has left the range starts it again.
+  constexpr double loop(double frame) const { return frame < start || frame > end ? start : frame; }
 };
+inline constexpr FrameRange soloWinPose{FRAMEWINSTARTSOLO, FRAMEWINENDSOLO};
 FrameRange winPose(const Game& game, int c);
 
 // Character `c` on its side of the rim, facing its way; `half` 1 is its mirror image across the

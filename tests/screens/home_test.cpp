@@ -155,9 +155,9 @@ TEST(StoryHome, TheLevelSelectOffersOnlyWhatIsOpen) {
   EXPECT_EQ(visit.player().row, 0) << "a locked core lets the character pass";
 
   visit.actAt(levelCore(0));
-  EXPECT_THAT(visit.text(), HasSubstr("part Icombined best01:50.00"));
+  EXPECT_THAT(visit.text(), HasSubstr("part Icombined best  01:50.00"));
   visit.walkTo(60);
-  EXPECT_THAT(visit.text(), HasSubstr("best time (1.2)00:10.00"));
+  EXPECT_THAT(visit.text(), HasSubstr("best time (1.2)  00:10.00"));
   visit.actAt(0);
   EXPECT_EQ(visit.player().row, 0);
 

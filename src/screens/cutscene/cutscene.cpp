@@ -168,6 +168,7 @@ void objCutscene::zoomIntoFinal(Game& game) {
   zoomSpeed_ *= 1 - 0.01 * game.gameSpeed;
   frameView(game, meetingPoint(game.screen), width);
   if (width > 1) return;
+  stopSound(game, sndDoor);
   game.level = NUMLEVELS;
   gotoRoom(game, rmGame);
 }

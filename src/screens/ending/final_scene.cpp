@@ -33,8 +33,7 @@ objFinalScene::objFinalScene(Game& game)
 }
 
 void objFinalScene::step(Game& game) {
-  spriteIndex_ += game.gameSpeed;
-  if (spriteIndex_ > FRAMEWINENDSOLO) spriteIndex_ = FRAMEWINSTARTSOLO;
+  spriteIndex_ = soloWinPose.loop(spriteIndex_ + game.gameSpeed);
   shakeScreen(game);
   sceneTimer_ += game.gameSpeed;
   if (playPhase(game)) beginNextPhase(game);

@@ -28,7 +28,7 @@ constexpr std::array creatures{
 Rainbow::Figure figureOf(const Game& game, int ring) {
   const int kind = ring % (2 + static_cast<int>(creatures.size()));
   if (kind >= 2) return creatures[kind - 2];
-  return {getPlayerSprite(game, kind), {FRAMEWINSTARTSOLO, FRAMEWINENDSOLO}, 1, characterSize};
+  return {getPlayerSprite(game, kind), soloWinPose, 1, characterSize};
 }
 
 // Every so many places of a ring carry a figure. `share` is how far through the rings it comes.
@@ -76,8 +76,7 @@ bool Rainbow::stream(const Game& game) {
       // Settles at four fifths of the ring outside it.
       ring.radius = game.animateTo(ring.radius, rings_[i - 1].radius - ring.radius / 4, 4, 0.00001);
     }
-    ring.frame += ring.figure.speed * game.gameSpeed;
-    if (ring.frame > ring.figure.frames.end) ring.frame = ring.figure.frames.start;
+    ring.frame = ring.figure.frames.loop(ring.frame + ring.figure.speed * game.gameSpeed);
   }
   if (rings_[rainbowRingStart_].radius > game.screen.HYPOTSIZE) ++rainbowRingStart_;
   return false;

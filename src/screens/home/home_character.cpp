@@ -12,10 +12,6 @@ constexpr int jumpDust = 5;
 
 }  // namespace
 
-bool HomeCharacter::isWithin(double middle, double width) const {
-  return checkAngleBounds(theta, middle - width / 2, middle + width / 2);
-}
-
 void HomeCharacter::walk(Game& game) {
   counters = readKeys(game);
   overlay.touchControls(game, counters);

@@ -20,8 +20,6 @@ struct HomeCharacter : Walker {
 
   bool isOnDisc() const { return !planet; }
   bool isInside() const { return chars[0].charFlipped; }
-  // Whether its angle lies strictly inside the arc of that middle and width.
-  bool isWithin(double middle, double width) const;
 
   // Reads every device, and moves along the rim.
   void walk(Game& game);

@@ -57,7 +57,7 @@ void Home::drawCentreTitle(const Game& game, Canvas& canvas) const {
   if (innerSize_ <= 0) return;
   canvas.disc(centre_, r_ * innerSize_, game.palette.*style_.outline);
   const TextStyle text = centredText(style_.titleFont, game.palette.color2, innerSize_ * r_ / 96);
-  const Vec2 middle = centre_ + Vec2{3, -2};
+  const Vec2 middle = centre_ - Vec2{0, 2};
   const Vec2 spread{0, style_.titleSpread * r_ / 96};
   const std::size_t space = style_.title.find(' ');
   canvas.text(style_.title.substr(0, space), middle - spread, text);

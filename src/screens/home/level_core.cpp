@@ -81,7 +81,7 @@ void objLevelSelect::drawHub(const Game& game, Canvas& canvas) const {
               {zeroDeaths ? palette.colorRed : palette.color1, alpha});
   if (zeroDeaths) canvas.disc(pos(), innerSize(), {palette.color1, alpha});
   if (!isOpen(game)) return;
-  canvas.text(toRomanNumeral(index() + 1), pos() + Vec2{2, -3},
+  canvas.text(toRomanNumeral(index() + 1), pos(),
               centredText(fntMenu, palette.color2, std::min(1.0, 6 * scale())));
 }
 
@@ -97,10 +97,11 @@ void objLevelSelect::drawHeader(const Game& game, Canvas& canvas, double offset)
   const double time = div == backDiv ? coreTotalTime(game.progress, index())
                                      : game.progress.lvlTimeBest[index()][div];
   if (!divBeaten(game, div) || time <= 0) return;
+  const std::string label =
+      div == backDiv ? "combined best" : "best time (" + getLevelShort(index(), div) + ")";
   const double settling = std::max(divMargin(div) - 5, 0.0);
-  drawLine(div == backDiv ? "combined best" : "best time (" + getLevelShort(index(), div) + ")",
-           fntMenu, 34 + settling);
-  drawLine(formatTime(time), fntMenu, 62 + settling);
+  // In one line: a second would be behind the head of a character on top of the core.
+  drawLine(label + "  " + formatTime(time), fntMenu, 32 + settling);
 }
 
 }  // namespace talven

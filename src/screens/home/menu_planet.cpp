@@ -60,7 +60,7 @@ void MenuPlanet::settle(const Game& game) {
 
 void MenuPlanet::followCharacter(Game& game, const HomeCharacter& player) {
   for (int div = 0; div < form_.numDivs; ++div) {
-    if (div == activeDiv_ || !player.isWithin(divTheta(div), divSize())) continue;
+    if (div == activeDiv_ || !isWithin(player.theta, divTheta(div), divSize() / 2)) continue;
     activeDiv_ = div;
     onDivChanged(game);
     playSound(game, sndHighlight);

@@ -13,7 +13,7 @@ void MenuSectors::step(Game& game, const HomeCharacter& player) {
   for (int i = 0; i < std::ssize(all); ++i) {
     Sector& sector = all[i];
     const bool open = activeMenu == i;
-    if (player.isWithin(sector.theta, sector.size)) targetMenu = i;
+    if (isWithin(player.theta, sector.theta, sector.size / 2)) targetMenu = i;
     const bool trodden = targetMenu == i && player.isOnDisc();
     if (trodden && prevMenu != i && (open || !player.isInside())) playSound(game, sndHighlight);
 

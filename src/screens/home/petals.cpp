@@ -17,10 +17,7 @@ constexpr double closeInSpeed = 40;
 }  // namespace
 
 void Petals::step(Game& game) {
-  View& view = game.stage.view;
-  view.size.x -= closeInSpeed * game.gameSpeed;
-  view.size.y = view.size.x * game.screen.HRATIO();
-  centerView(view, game.screen.centre());
+  frameView(game, game.screen.centre(), game.stage.view.size.x - closeInSpeed * game.gameSpeed);
 
   const std::span opening = std::span(rows_).first(rows_.size() - 1);
   for (Row& row : opening) {

@@ -98,29 +98,27 @@ void objVorlHome::drawSectorIcon(const Game& game, Canvas& canvas, const Sector&
     case Menu::options: return drawIcon(game, canvas, sprIconOptions, place, palette.shade2);
     case Menu::credits: return drawIcon(game, canvas, sprIconCredits, place, palette.shade2);
     case Menu::colors: return drawSwatch(game, canvas, place);
-    default:
-      return vorlIsCoreUnlocked(game.vorlProgress, index) ? drawCore(game, canvas, index, place)
-                                                          : drawLockedCore(game, canvas, place);
+    default: return drawCore(game, canvas, index, place);
   }
 }
 
+// Its name and best score or, while it is locked, the score to reach on the core to its left.
 void objVorlHome::drawCore(const Game& game, Canvas& canvas, int core, const IconPlace& place) {
-  canvas.text(vorlCoreLabels[core], polar(game.screen.centre(), place.tR, place.theta),
-              centredText(fntVorlMenu, {game.palette.shade2, place.alpha}, place.scale));
-  canvas.text("[" + std::to_string(game.vorlProgress.bestScore[core]) + "]",
-              polar(game.screen.centre(), place.tR + 45, place.theta),
-              centredText(fntVorlMenuSmall, {game.palette.colorRed2, place.alpha}, place.scale));
-}
-
-// Its label points at the core on which to reach the score.
-void objVorlHome::drawLockedCore(const Game& game, Canvas& canvas, const IconPlace& place) {
-  const Vec2 centre = game.screen.centre();
-  drawIcon(game, canvas, sprLock, {place.tR, place.theta, lockScale * place.scale, place.alpha},
-           game.palette.colorRed2);
-  canvas.text(
-      "<[" + std::to_string(UNLOCKSCORE) + "]",
-      {calcX(centre.x, place.tR + 45, place.theta), calcY(centre.y, place.tR + 30, place.theta)},
-      centredText(fntVorlMenuSmall, {game.palette.colorRed2, place.alpha}, place.scale));
+  const Palette& palette = game.palette;
+  const auto write = [&](std::string_view text, double tR, Font font, Color color) {
+    canvas.text(text, polar(game.screen.centre(), tR, place.theta),
+                centredText(font, {color, place.alpha}, place.scale));
+  };
+  const bool unlocked = vorlIsCoreUnlocked(game.vorlProgress, core);
+  if (unlocked) {
+    write(vorlCoreLabels[core], place.tR, fntVorlMenu, palette.shade2);
+  } else {
+    drawIcon(game, canvas, sprLock, {place.tR, place.theta, lockScale * place.scale, place.alpha},
+             palette.colorRed2);
+  }
+  const int score = unlocked ? game.vorlProgress.bestScore[core] : UNLOCKSCORE;
+  write((unlocked ? "[" : "<[") + std::to_string(score) + "]", place.tR + 45, fntVorlMenuSmall,
+        palette.colorRed2);
 }
 
 void objVorlHome::drawSwatch(const Game& game, Canvas& canvas, const IconPlace& place) {

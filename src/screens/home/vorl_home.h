@@ -21,7 +21,6 @@ class objVorlHome final : public Home {
                       const IconPlace& place) const override;
 
   static void drawCore(const Game& game, Canvas& canvas, int core, const IconPlace& place);
-  static void drawLockedCore(const Game& game, Canvas& canvas, const IconPlace& place);
   static void drawSwatch(const Game& game, Canvas& canvas, const IconPlace& place);
 };
 

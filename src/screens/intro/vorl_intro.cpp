@@ -1,6 +1,5 @@
 #include "screens/intro/vorl_intro.h"
 
-#include "foundation/frames.h"
 #include "foundation/game.h"
 #include "play/character_look.h"
 #include "screens/game_titles.h"
@@ -56,10 +55,7 @@ void objVorlIntro::moveFigure(Game& game) {
 
 void objVorlIntro::moveScenery(Game& game) {
   // Per step, not per tick: the figure dances on through the slow motion.
-  spriteIndex_ += 0.5;
-  if (spriteIndex_ < FRAMEWINSTARTSOLO || spriteIndex_ > FRAMEWINENDSOLO) {
-    spriteIndex_ = FRAMEWINSTARTSOLO;
-  }
+  spriteIndex_ = soloWinPose.loop(spriteIndex_ + 0.5);
   vorlAnimateWinOrbs(game);
   if (sinceTap() >= exitTime) exitIntro(game);
 }

@@ -135,8 +135,8 @@ void objWinLevel::choose(Game& game, Choice choice) {
 }
 
 void objWinLevel::draw(const Game& game, Canvas& canvas) const {
-  drawTimer(game, canvas);
   drawWinOrbs(game, canvas);
+  drawTimer(game, canvas);
   stats_.draw(game, canvas);
   playerWin_.draw(game, canvas);
   for (const btnWinLevel& btn : btns_) btn.button.drawButton(game, canvas);

@@ -122,17 +122,22 @@ void WinStats::draw(const Game& game, Canvas& canvas) const {
 }
 
 void WinStats::drawTime(const Game& game, Canvas& canvas) const {
-  const auto write = [&](std::string_view text, double x, HAlign halign, Color color) {
-    canvas.text(text, timePos(game) + Vec2{x, 0},
-                {.font = fntMenuTitle, .paint = color, .halign = halign, .valign = VAlign::middle});
+  const PairColors colors = winColors(game);
+  const auto widthOf = [&](std::string_view text) { return game.measure(fntMenuTitle, text).x; };
+  // Each on a patch of background, since a passing orb would read as a full stop.
+  const auto write = [&](std::string_view text, double x, Color color) {
+    constexpr double patchHeight = 32;
+    const Vec2 middle = timePos(game) + Vec2{x + widthOf(text) / 2, 0};
+    canvas.box(middle, {widthOf(text), patchHeight}, 0, colors.fill);
+    canvas.text(text, middle, centredText(fntMenuTitle, color));
   };
   const double apart = wordGap + statRowDist_[timeRow];
   const std::string time = formatTime(statCounter_[timeRow]);
-  write("time", -apart, HAlign::right, winColors(game).body);
-  write(time, apart, HAlign::left, winColors(game).body);
-  if (!timeArrived(game)) return;
-  write(remark_, apart + game.measure(fntMenuTitle, time).x + wordGap, HAlign::left,
-        game.palette.colorRed);
+  write("time", -apart - widthOf("time"), colors.body);
+  write(time, apart, colors.body);
+  if (timeArrived(game) && !remark_.empty()) {
+    write(remark_, apart + widthOf(time) + wordGap, game.palette.colorRed);
+  }
 }
 
 void WinStats::drawSkulls(const Game& game, Canvas& canvas) const {
