@@ -45,6 +45,7 @@ TEST(Cutscene, ThePhantomLeadsIntoTheReverseLevel) {
   EXPECT_EQ(session.game().stage.view.size.x, 256);
   EXPECT_EQ(session.stepsUntil(rmGame), 46);
   EXPECT_EQ(session.timesHeard(sndDoorRumble), 0);
+  EXPECT_FALSE(isSoundPlaying(session.game(), sndDoor));
   // The level's own room may already have renamed it.
   const Game& game = session.game();
   EXPECT_TRUE(game.core == LVLREVERSE || (game.core == LVLCOLOR && game.level == NUMLEVELS));
