@@ -21,7 +21,7 @@ constexpr double capRadius = 63;
 // A cap of six rings, one for each of the scheme's colours.
 void drawSchemeButton(const Game& game, Canvas& canvas, const Button& button,
                       const Palette& scheme) {
-  canvas.sprite(sprBtnBG, button.pos + Vec2{1, -2},
+  canvas.sprite(sprBtnBG, button.pos,
                 {.frame = button.hover ? 1.0 : 0.0, .paint = getBtnBGColor(game, 0)});
   int sixths = 6;
   for (const Color color : {scheme.color1, scheme.color2, scheme.shade2, scheme.shade1,
@@ -98,6 +98,8 @@ void DeathButtons::press(Game& game, DeathButton& pressed, RunScore& score) {
     case Kind::btnColorScheme:
       // The button takes the scheme that it replaces, so that a second press swaps back.
       vorlSetColorScheme(game, std::exchange(pressed.index, game.vorlProgress.currentColorScheme));
+      // Until the run is booked the scheme is not yet earned; the booking then saves it.
+      if (score.dataSaved) vorlSaveData(game);
       break;
   }
 }

@@ -1,5 +1,7 @@
 #include "vorlane/death_tally.h"
 
+#include <string>
+
 #include "foundation/audio.h"
 #include "foundation/drawing.h"
 #include "foundation/game.h"
@@ -12,16 +14,12 @@ namespace {
 constexpr double scoreHold = 30;    // ticks before the score moves aside
 constexpr double verdictTime = 10;  // ticks into that hold
 constexpr double ringWidth = 20;
+constexpr double widestTotal = 180;     // a longer one shrinks, to keep its ring off the buttons
 constexpr double almostFull = 0.99999;  // an arc of a whole turn would draw as nothing
 
 void drawCentred(const Game& game, Canvas& canvas, Font font, const std::string& text, Vec2 at,
                  double scale = 1) {
-  canvas.text(text, at,
-              {.font = font,
-               .paint = game.palette.color1,
-               .halign = HAlign::centre,
-               .valign = VAlign::middle,
-               .scale = scale});
+  canvas.text(text, at, centredText(font, game.palette.color1, scale));
 }
 
 // Fills counter-clockwise from the top, in stripes of the scheme that is to be won.
@@ -67,7 +65,7 @@ DeathTally::Layout DeathTally::targetLayout(const Game& game) const {
   const bool split = phase_ >= Phase::split;
   return {.dScoreScale = shown ? 1.0 : 0.0,
           .dScoreX = split ? rw / 4 : rw / 2,
-          .dPrevScoreY = shown ? rh / 2 + 60 : rh + 200,
+          .dPrevScoreY = shown ? rh / 2 + 66 : rh + 200,
           .dBestScoreY = shown ? rh / 2 - 70 : -200,
           .dCirclesX = split ? 3 * rw / 4 : rw + 300,
           .dScoreSubtractY = phase_ == Phase::done ? -400 : rh / 2};
@@ -165,15 +163,18 @@ void DeathTally::draw(const Game& game, Canvas& canvas) const {
   drawComparison(game, canvas);
 }
 
-// Sized for the final total, so that the disc does not grow during the count.
+// Of the final total, so that the disc does not grow during the count.
+double DeathTally::totalWidth(const Game& game) const {
+  return game.measure(fntDeathScore, std::to_string(dCircles_ + dScore_)).x;
+}
+
 double DeathTally::circlesRadius(const Game& game) const {
-  const double width = game.measure(fntDeathScore, std::to_string(dCircles_ + dScore_)).x;
+  const double width = std::min(totalWidth(game), widestTotal);
   return std::max(width, game.measure(fntDeathScore, "99").y) / 2 + 40;
 }
 
 void DeathTally::drawCircles(const Game& game, Canvas& canvas) const {
-  const Vec2 at{layout_.dCirclesX, game.screen.rh / 2};
-  const Vec2 centre = at - Vec2{2, 3};
+  const Vec2 centre{layout_.dCirclesX, game.screen.rh / 2};
   const double radius = circlesRadius(game);
   if (ringIsShown(game)) {
     drawLevelRing(canvas, centre, radius, dColorLvlPct_, colorScheme(dColorLvl_ + 1),
@@ -182,7 +183,8 @@ void DeathTally::drawCircles(const Game& game, Canvas& canvas) const {
     canvas.disc(centre, radius, game.palette.color2);
   }
   canvas.disc(centre, radius - ringWidth, game.palette.colorRed);
-  drawCentred(game, canvas, fntDeathScore, std::to_string(dCircles_), at);
+  drawCentred(game, canvas, fntDeathScore, std::to_string(dCircles_), centre,
+              std::min(1.0, widestTotal / totalWidth(game)));
 }
 
 void DeathTally::drawComparison(const Game& game, Canvas& canvas) const {

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "vorlane/death_buttons.h"
 
 namespace talven {
@@ -42,6 +40,7 @@ class DeathTally {
   void advance(Game& game, DeathButtons& buttons);
   void showVerdict(Game& game, DeathButtons& buttons);
 
+  double totalWidth(const Game& game) const;
   double circlesRadius(const Game& game) const;
   void drawCircles(const Game& game, Canvas& canvas) const;
   void drawComparison(const Game& game, Canvas& canvas) const;

@@ -16,9 +16,11 @@ int scoreOf(const objVorlPlayer& player, const objVorlPlanet& planet) {
   return std::max(0, planet.row - (player.playerAllFlipped() ? 0 : 1));
 }
 
+// The screen's edge takes the planet's first spike with it, if there is one.
 void removeSpike(PlanetChain& chain, RunHit hit) {
   std::vector<Spike>& spikes = chain.planet().spikes;
-  if (hit.spike) spikes.erase(spikes.begin() + static_cast<std::ptrdiff_t>(*hit.spike));
+  const auto slot = static_cast<std::ptrdiff_t>(hit.spike.value_or(0));
+  if (slot < std::ssize(spikes)) spikes.erase(spikes.begin() + slot);
 }
 
 // The planet, aghast.
@@ -82,9 +84,8 @@ void RunDeath::hitAgain(PlanetChain& chain, RunHit hit) {
   removeSpike(chain, hit);
 }
 
-void RunDeath::draw(const Game& game, Canvas& canvas, const objVorlPlayer& player,
-                    const PlanetChain& chain) const {
-  screen_.draw(game, canvas);
+void RunDeath::drawFlash(const Game& game, Canvas& canvas, const objVorlPlayer& player,
+                         const PlanetChain& chain) const {
   if (flashingFace_ == 0) return;
   if (!hit_.spike || fillsScreen(game, chain)) return drawFace(game, canvas);
   drawCulprit(game, canvas, player.middleOf(hit_.character, chain.centreFor(hit_.character)),

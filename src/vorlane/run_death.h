@@ -14,8 +14,8 @@ class RunDeath {
   void step(Game& game, const objVorlPlayer& player, PlanetChain& chain);
   // A spike that strikes the other character of a duet afterwards vanishes too.
   void hitAgain(PlanetChain& chain, RunHit hit);
-  void draw(const Game& game, Canvas& canvas, const objVorlPlayer& player,
-            const PlanetChain& chain) const;
+  void drawFlash(const Game& game, Canvas& canvas, const objVorlPlayer& player,
+                 const PlanetChain& chain) const;
 
   // The characters are let go between the flash and the death screen.
   bool holdsPlayer() const { return flashingFace_ > 0 || screen_.isDying(); }

@@ -1,8 +1,8 @@
 #include "vorlane/vorl_button.h"
 
+#include "foundation/drawing.h"
 #include "foundation/game.h"
 #include "foundation/touch_controls.h"
-#include "platform/canvas.h"
 
 namespace talven {
 
@@ -16,12 +16,8 @@ void vorlDrawButton(const Game& game, Canvas& canvas, const Button& button,
                 {.frame = frame, .paint = getBtnFGColor(game, slot)});
   if (label.empty()) return canvas.sprite(button.icon, button.capCentre(), {.paint = base});
   constexpr double widestLabel = 100;
-  canvas.text(label, button.capCentre() + Vec2{2, 3},
-              {.font = fntVorlScore,
-               .paint = base,
-               .halign = HAlign::centre,
-               .valign = VAlign::middle,
-               .scale = std::min(1.0, widestLabel / game.measure(fntVorlScore, label).x)});
+  const double scale = std::min(1.0, widestLabel / game.measure(fntVorlScore, label).x);
+  canvas.text(label, button.capCentre(), centredText(fntVorlScore, base, scale));
 }
 
 }  // namespace talven

@@ -147,11 +147,12 @@ void objVorlGame::draw(const Game& game, Canvas& canvas) const {
     drawField(game, canvas);
   }
   drawBorder(game, canvas);
-  if (death_) death_->draw(game, canvas, player_, chain_);
+  if (death_) death_->screen().draw(game, canvas);
   if (canPause() && !game.gamePaused) {
     pause_.drawBars(canvas, game.palette.shade2, game.palette.color2);
   }
   if (!game.gamePaused) game.particles.playerSystem.draw(canvas);
+  if (death_) death_->drawFlash(game, canvas, player_, chain_);
   for (const Button& button : pause_.buttons()) vorlDrawButton(game, canvas, button);
 }
 

@@ -26,19 +26,15 @@ void drawGap(Canvas& canvas, const objVorlPlanet& planet, int g, double inset, C
 // It throbs a little faster with every row.
 void drawRowNumber(const Game& game, Canvas& canvas, const objVorlPlanet& planet, Color color) {
   const double throb = std::abs(std::sin(game.run.lvlTime / 4 * (1 + planet.row / 100.0)));
-  canvas.text(std::to_string(planet.row), planet.pos + Vec2{1, 2},
-              {.font = fntVorlScore,
-               .paint = color,
-               .halign = HAlign::centre,
-               .valign = VAlign::middle,
-               .scale = planet.margin() / 15 * planet.scoreSize * (1 + 0.2 * throb)});
+  const double scale = planet.margin() / 15 * planet.scoreSize * (1 + 0.2 * throb);
+  canvas.text(std::to_string(planet.row), planet.pos, centredText(fntVorlScore, color, scale));
 }
 
 void vorlDrawSpike(const Palette& palette, Canvas& canvas, const objVorlPlanet& planet,
                    const Spike& spike) {
   const bool side = planet.isFlipped() != spike.spikeOutside;
-  const Color body = blend(palette.getColor(side), palette.getColorRed(side),
-                           planet.obAlpha * spike.flipFade());
+  const Color body =
+      blend(palette.getColor(side), palette.getColorRed(side), planet.obAlpha * spike.flipFade());
   const double size = std::min(planet.scale, 1.0) * 2.5 * (spike.kind.spikeFlying ? 0.9 : 1);
   spike.draw(canvas, planet.pos, planet.scale, vorlSpikeSprites(spike.kind),
              {body, palette.getShade(side)}, size);
@@ -65,7 +61,8 @@ void drawPlanet(const Game& game, Canvas& canvas, const objVorlPlanet& planet, d
 
   if (planet.webLength > 0) {
     look.web.draw(
-        canvas, {planet.pos, childR, planet.r, planet.row, planet.margin(), planet.webLength, shade},
+        canvas,
+        {planet.pos, childR, planet.r, planet.row, planet.margin(), planet.webLength, shade},
         game.run.lvlTime);
   }
   if (planet.scoreSize > 0 && planet.row > 0 && !look.tutorial) {

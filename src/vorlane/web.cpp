@@ -74,13 +74,9 @@ void drawSpoke(Canvas& canvas, const WebDecoration& web, const WebRing& ring, co
       triangle(root(w), root(-w), tip(w));
       return triangle(root(w), tip(w), tip(-w));
     case WebShape::letters:
-      return canvas.text(web.webText.substr(spoke.index, 1), middle,
-                         {.font = fntVorlScore,
-                          .paint = ring.shade,
-                          .halign = HAlign::centre,
-                          .valign = VAlign::middle,
-                          .scale = spoke.length,
-                          .degrees = uprightAt(spoke.theta)});
+      return canvas.text(
+          web.webText.substr(spoke.index, 1), middle,
+          centredText(fntVorlScore, ring.shade, spoke.length, uprightAt(spoke.theta)));
     case WebShape::slices:
       return drawArc(canvas, spoke.theta - w, spoke.theta + w, ring.centre,
                      spoke.tipR + ring.margin, ring.shade);

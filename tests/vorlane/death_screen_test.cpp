@@ -105,7 +105,7 @@ TEST(DeathScreen, TheNextCoreDuringTheCountBooksTheWholeRunOnTheOldCore) {
   EXPECT_EQ(run.progress().bestScore, (ByCore<int>{0, 0, 90}));
 }
 
-TEST(DeathScreen, TheSchemeButtonSwapsBackAndForth) {
+TEST(DeathScreen, TheSchemeButtonSwapsBackAndForthAndItsChoiceIsKept) {
   EndedRun run(0, 20);
   ASSERT_TRUE(run.waitFor(Phase::done));
   for (const int scheme : {1, 0, 1}) {
@@ -113,6 +113,8 @@ TEST(DeathScreen, TheSchemeButtonSwapsBackAndForth) {
     EXPECT_EQ(run.progress().currentColorScheme, scheme);
     EXPECT_EQ(run.game().stage.background, colorScheme(scheme).color1);
   }
+  run.restart(atRun(0));
+  EXPECT_EQ(run.progress().currentColorScheme, 1);
 }
 
 TEST(DeathScreen, ALongRowOfOffersKeepsClearOfHomeAndRetry) {

@@ -89,6 +89,16 @@ TEST(Run, APlanetThatOutgrowsTheScreenEndsTheRun) {
   EXPECT_TRUE(run.heard(sndCrash));
 }
 
+TEST(Run, TheEdgeTakesThePlanetsFirstSpikeWithIt) {
+  RunDriver run{atRun(0)};
+  run.skipTo(2);
+  ASSERT_TRUE(run.waitForDeath());
+  ASSERT_FALSE(run.run().death()->hit().spike);
+  ASSERT_EQ(run.run().planet().spikes.size(), 2);
+  run.step(100);
+  EXPECT_EQ(run.run().planet().spikes.size(), 1);
+}
+
 TEST(Run, ASpikeStrikesOnItsOwnSideAndVanishesWithTheFlash) {
   RunDriver run{atRun(0)};
   ASSERT_TRUE(run.playTo(2));
