@@ -132,13 +132,10 @@ bool objGame::canPause(const Game& game) const {
 }
 
 void objGame::stepPauseButton(Game& game) {
-  if (!pause_.toggled(game)) return;
-  if (game.gamePaused) {
-    pause_.resumeGame(game);
-  } else if (canPause(game) && !level_.zoom.begun()) {
-    pause_.open(game, !game.speedRun.speedRun);
-    level_.player.overlay.touchAlpha = 0;
-  }
+  if (!game.progress.begun || level_.bossDying() || !pause_.toggled(game)) return;
+  if (!canPause(game) || level_.zoom.begun()) return pause_.resumeGame(game);
+  pause_.open(game, !game.speedRun.speedRun);
+  level_.player.overlay.touchAlpha = 0;
 }
 
 void objGame::stepPlayField(Game& game) {
