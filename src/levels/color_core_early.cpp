@@ -140,7 +140,8 @@ void partingPoints(RowDraft& row, double gap, int m) {
              .kind = {jumper, m == 3 ? plain : jumper},
              .dir = alternating(-1),
              .moving = true});
-    if (m > 4) row.add({.at = ring(2, gap), .kind = bat, .dir = -row.orbitDir, .moving = true});
+    if (m > 4)
+      row.add({.at = row.ringBySlot(2, gap), .kind = bat, .dir = -row.orbitDir, .moving = true});
   }
 }
 

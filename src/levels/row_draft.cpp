@@ -69,7 +69,9 @@ void RowDraft::addAnywhere(const SpikeLayer& layer) {
   spikes.push_back(unplacedSpike(layer, 0, 1));
 }
 
-Angles RowDraft::ringBySlot(int count) const { return ring(count, spikeCount() * 2 * pi / count); }
+Angles RowDraft::ringBySlot(int count, double from) const {
+  return ring(count, from + spikeCount() * 2 * pi / count);
+}
 
 void RowDraft::setPoints(const PointLayer& layer) {
   colorPoints.clear();

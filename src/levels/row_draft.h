@@ -73,8 +73,8 @@ class RowDraft : public Row {
   void add(const SpikeLayer& layer);
   // Adds one spike and leaves its angle to the spawner.
   void addAnywhere(const SpikeLayer& layer);
-  // A ring from angle 0, turned on by one place for each spike that the row already has.
-  Angles ringBySlot(int count) const;
+  // A ring that begins at `from`, turned on by one place for each spike that the row already has.
+  Angles ringBySlot(int count, double from = 0) const;
   // The next planet starts by the spike that was added last.
   void targetLastSpike() { childTargetSpike = spikeCount() - 1; }
 
