@@ -91,7 +91,11 @@ void objBossPlanet::behave(Game& game, Level& level) {
   if (hurt_.isHurt) {
     suffer(game, level);
   } else if (!asleep) {
-    crying_ ? cry(game, body) : idle(game, body);
+    if (crying_) {
+      cry(game, body);
+    } else {
+      idle(game, body);
+    }
     if (level.isCurrent(body) && !crying_ && tears_.empty()) hitPlayer(game, level);
   }
   moveTears(game, level);

@@ -47,8 +47,6 @@ inline constexpr int FRAMEDSPIKEFLIPSWITCH = 17;
 inline constexpr int FRAMEDSPIKEFLIPEND = 26;
 inline constexpr int FRAMEDSPIKEHIDESTART = 27;
 inline constexpr int FRAMEDSPIKEHIDEEND = 31;
-inline constexpr int FLIPSWITCHLENGTH = FRAMEDSPIKEFLIPSWITCH - FRAMEDSPIKEFLIPSTART;
-inline constexpr int FLIPENDLENGTH = FRAMEDSPIKEFLIPEND - FRAMEDSPIKEFLIPSTART;
 
 // Flying spike (bat).
 inline constexpr int FRAMEFSPIKEFLYSTART = 0;

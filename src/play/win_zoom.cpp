@@ -11,12 +11,14 @@ constexpr double neverAgain = 9000;    // ticks
 
 // For the flight out, everything on a rim falls into an even ring and parades.
 void lineUp(objPlanet& planet, int WINSCORE) {
-  const auto place = [&](double i, double count) {
-    return i / count * twoPi + static_cast<double>(planet.row) / WINSCORE * twoPi;
+  const auto place = [&](std::size_t i, std::size_t count) {
+    return static_cast<double>(i) / static_cast<double>(count) * twoPi +
+           static_cast<double>(planet.row) / WINSCORE * twoPi;
   };
   planet.obAlpha = 1;
-  for (int i = 0; Spike & spike : planet.spikes) {
-    spike.spikeTheta = place(i++, static_cast<double>(planet.spikes.size()));
+  for (std::size_t i = 0; i < planet.spikes.size(); ++i) {
+    Spike& spike = planet.spikes[i];
+    spike.spikeTheta = place(i, planet.spikes.size());
     spike.spikeR = planet.r;
     spike.spikeDir = planet.row % 2 == 1 ? 1 : -1;
     spike.movingSpikes = true;
@@ -24,8 +26,8 @@ void lineUp(objPlanet& planet, int WINSCORE) {
     spike.spikeJumpSpeed = spike.spikeTimer = 0;
     spike.doubleSpikeLength = neverAgain;
   }
-  for (int i = 0; ColorPoint & point : planet.colorPoints) {
-    point.colorTheta = place(i++, static_cast<double>(planet.colorPoints.size()));
+  for (std::size_t i = 0; i < planet.colorPoints.size(); ++i) {
+    planet.colorPoints[i].colorTheta = place(i, planet.colorPoints.size());
   }
 }
 
