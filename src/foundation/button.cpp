@@ -43,11 +43,10 @@ bool Button::take(Game& game) const {
   return taken;
 }
 
-void Button::drawButton(const Game& game, Canvas& canvas, double iconScale) const {
+void Button::drawButton(const Game& game, Canvas& canvas) const {
   const bool lightCap = checkLvlPartner(game.core) != hover;
   canvas.sprite(lightCap ? sprBtnColor2 : sprBtnColor1, pos, {.frame = hover ? 1.0 : 0.0});
-  canvas.sprite(icon, capCentre(),
-                {.scale = {iconScale, iconScale}, .paint = game.palette.getColor(!lightCap)});
+  canvas.sprite(icon, capCentre(), {.paint = game.palette.getColor(!lightCap)});
 }
 
 }  // namespace talven

@@ -29,7 +29,7 @@ struct Button {
   Vec2 capCentre() const { return pos + Vec2{0, hover ? 6.0 : -14.0}; }
 
   // In the story's look, which the partner core reverses.
-  void drawButton(const Game& game, Canvas& canvas, double iconScale = 1) const;
+  void drawButton(const Game& game, Canvas& canvas) const;
 };
 
 }  // namespace talven

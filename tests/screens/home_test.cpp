@@ -69,6 +69,28 @@ TEST_P(EitherHome, EachBounceChangesOneSettingAndSavesIt) {
   EXPECT_FALSE(game.settings.uiOn);
 }
 
+TEST_P(EitherHome, ANewControlSchemeFadesItsButtonsIn) {
+  // The overlay is drawn over the option planets, which show the same sprite.
+  struct LastButton : CheckingCanvas {
+    double alpha = 0;
+    void sprite(Sprite sprite, Vec2, const SpriteStyle& style) override {
+      if (sprite == sprBtnBG) alpha = style.paint.alpha;
+    }
+  };
+  const auto overlayAlpha = [&] {
+    LastButton canvas;
+    visit.draw(canvas);
+    return canvas.alpha;
+  };
+  visit.actAt(GetParam().options);
+  visit.walkTo(optionPlanet(2));
+  visit.tapAction();
+  ASSERT_TRUE(visit.until([&] { return game.settings.controlScheme == CONTROLREVERSE; }, 100));
+  EXPECT_EQ(overlayAlpha(), 0);
+  visit.step(21);
+  EXPECT_EQ(overlayAlpha(), 1);
+}
+
 TEST_P(EitherHome, AJumpBetweenTwoOptionsMeetsOnlyOne) {
   visit.actAt(GetParam().options);
   visit.walkTo(optionPlanet(2.5) - 8);

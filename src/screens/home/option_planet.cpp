@@ -74,6 +74,7 @@ void objOptionSelect::meet(Game& game, HomeCharacter& player) {
   player.jumpSpeed = std::min(-player.jumpSpeed, 0.0);
   player.r = oR() + r() + characterSize + 1;
   setOption(game, option());
+  if (option() == OPTIONCONTROLS) player.overlay = {};  // the new layout fades in
   game.settings.vorlane ? savePref(game) : saveData(game);
 }
 
