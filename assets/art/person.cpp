@@ -5,7 +5,8 @@
 namespace talven::art {
 namespace {
 
-constexpr double line = 2.4;  // around hair and clothes
+constexpr double line = 2.4;     // around clothes
+constexpr double parting = 1.3;  // of fill, between the hair and the face
 constexpr double legLength = 12.9;
 constexpr double armLength = 13.6;
 constexpr Vec2 middle{0, -32};
@@ -59,7 +60,7 @@ Drawing drawTorso(const Look& look, const Pose& pose) {
   const double sway = pose.breeze.x * (look.hem - 3) * 0.07;
   const Shape tunic = polygon(
       {{-2.6, -17}, {2.6, -17}, {look.hem + sway * 0.4, -2}, {-look.hem + sway, -2 + sway * 0.5}});
-  torso.paintHollow(tunic.grown(1.7), line);
+  torso.paintHollow(tunic.grown(2.2), line);
   // Zooms begin inside this badge when the figure faces the viewer.
   torso.paint(disc({2.2 * pose.facing, -8.8}, mix(3.3, 1.9, pose.facing)));
   if (look.scarf) torso.paint(capsule({-4.8, -18.2}, {4.8, -18.2}, 2.3));
@@ -98,13 +99,14 @@ Shape features(const Pose& pose) {
 // The head is this with a line around it.
 Shape skull() { return oval({-0.4, -1.3}, {11.6, 10.7}); }
 
-// Hair on the skull and in `tufts`, with the face and the jaw left free.
+// Hair on the skull and in `tufts`. It is solid, so that the head stands out at play size.
 void paintHair(Drawing& head, double facing, const Shape& tufts, const Shape& fringe) {
   const Shape mass = melt(skull(), tufts, 0.8);
   const Shape face =
       oval({4.4 * facing, 3.6}, {mix(10.0, 9.6, facing), 9.4}) | oval({0, 10.5}, {10.5, 5.5});
   head.paint(mass.grown(line));
-  head.cut(carve(mass, face, 1.5) | (fringe & mass));
+  const Shape hair = carve(mass, face, 1.5) | (fringe & mass);
+  head.cut(hair & (face - hair).grown(parting));
 }
 
 Shape lock(Vec2 root, Vec2 pull, Vec2 tip, double radius) {
@@ -130,16 +132,16 @@ void paintPonytail(Drawing& head, const Pose& pose) {
   const Shape tail = curve(band, mix(band, bulge, 0.5) + Vec2{0, -2.5}, bulge, 1.6, 3.7) |
                      lock(bulge, mix(bulge, tip, 0.5) + Vec2{-2.5, -1.5}, tip, 3.7);
   const Shape fringe = disc({-8, -13}, 11.4) | disc({10.5, -11.5}, 8.6);
-  head.paintHollow(tail, line);
+  head.paint(tail.grown(line * 0.7));
   paintHair(head, pose.facing, {}, fringe.moved({4.4 * pose.facing + 1, -0.4}));
-  head.paint(disc(band, 2.3));
+  head.cut(disc(band, 1.9));
 }
 
 void paintCap(Drawing& head, const Pose& pose) {
   const Shape tuft = lock({-9, -2}, {-10.5, 3}, Vec2{-13.5, 4.5} + pose.breeze * 0.3, 3.2);
   const bool sideways = pose.facing > 0.5;
   head.paint(oval({}, {13.4, 11.8}));
-  head.paintHollow(sideways ? tuft : tuft.moved({-1.5, -1}).paired(), line);
+  head.paint((sideways ? tuft : tuft.moved({-1.5, -1}).paired()).grown(line));
   Drawing cap;
   cap.paintHollow(oval({0, -5.5}, {11.2, 9}).above(-6.3).grown(0.5), line);
   cap.paint(curve({2, -5.4}, {12, -7}, {19.5, -4.6 + pose.breeze.y * 0.15}, 1.6, 1.9));

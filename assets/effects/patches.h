@@ -8,19 +8,19 @@
 
 namespace talven {
 
-struct Room {
+struct Reverb {
   double wet;
   double decaySeconds;
 };
-inline constexpr Room closeBy{0.1, 0.25};
-inline constexpr Room chamber{0.3, 0.9};
-inline constexpr Room hall{0.55, 2.6};
+inline constexpr Reverb closeBy{0.1, 0.25};
+inline constexpr Reverb chamber{0.3, 0.9};
+inline constexpr Reverb hall{0.55, 2.6};
 
 // The recipe of one effect.
 struct Patch {
   Sound sound;
   double loudness;  // LUFS at its loudest; the music lies at -18
-  Room room;
+  Reverb reverb;
   Signal signal;
   // The period of a loop, in seconds. A steady tone in it must make whole cycles in that time.
   std::optional<double> loop;

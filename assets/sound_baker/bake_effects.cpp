@@ -16,7 +16,7 @@ void trimSilence(Recording& recording) {
 }
 
 Recording render(const Patch& patch) {
-  Recording recording = reverberate(patch.signal, patch.room.wet, patch.room.decaySeconds);
+  Recording recording = reverberate(patch.signal, patch.reverb.wet, patch.reverb.decaySeconds);
   removeRumble(recording);
   if (patch.loop) foldIntoLoop(recording, frameCount(*patch.loop));
   amplify(recording, patch.loudness - peakLoudness(recording));

@@ -35,27 +35,16 @@ Cloned<Room> createRoom(Game& game, RoomId room) {
   switch (room) {
     case rmEnter: objEnter(game); break;
     case rmStart: objStart(game); break;
-
     case rmVorlStart: objVorlStart(game); break;
-
     case rmIntro: return objIntro(game);
-
     case rmHome: return objHome(game);
-
     case rmGame: return createLevel(game);
-
     case rmFinalScene: return objFinalScene(game);
-
     case rmCutscene: return objCutscene(game);
-
     case rmEnd: return objEnd(game);
-
     case rmWinLevel: return objWinLevel(game);
-
     case rmVorlIntro: return objVorlIntro(game);
-
     case rmVorlGame: return objVorlGame(game);
-
     case rmVorlHome: return objVorlHome(game);
   }
   return {};

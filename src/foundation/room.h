@@ -8,7 +8,6 @@ namespace talven {
 
 class Canvas;
 struct Game;
-struct RowTable;
 
 enum class RoomId {
   rmEnter,
@@ -64,7 +63,6 @@ class Room {
   virtual bool drawsParticles() const { return false; }
 
   virtual std::optional<CharacterState> character() const { return std::nullopt; }
-  virtual const RowTable* rowTable() const { return nullptr; }
 };
 
 }  // namespace talven

@@ -18,7 +18,6 @@ class objGame final : public Room {
   void draw(const Game& game, Canvas& canvas) const override;
 
   std::optional<CharacterState> character() const override;
-  const RowTable* rowTable() const override { return level_.table.get(); }
 
   // For the tools and tests that watch a level or set a scene in it.
   const Level& level() const { return level_; }

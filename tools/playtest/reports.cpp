@@ -3,7 +3,7 @@
 #include <nlohmann/json.hpp>
 #include <utility>
 
-#include "play/row_table.h"
+#include "play/level_controller.h"
 #include "session/session.h"
 
 namespace talven {
@@ -92,8 +92,9 @@ std::string reportState(Session& session) {
 }
 
 std::string reportRows(const Game& game) {
-  const RowTable* table = game.room ? game.room->rowTable() : nullptr;
-  if (!table) return "null";
+  const objGame* controller = game.room.as<objGame>();
+  if (!controller) return "null";
+  const RowTable* table = controller->level().table.get();
 
   Json rows = Json::array();
   for (int row = 1; row < table->WINSCORE; ++row)
