@@ -13,6 +13,10 @@ constexpr double bodyR = 100;
 constexpr double faceR = 22;     // of the sprite
 constexpr double cryDelay = 30;  // it stops turning this long before a cry
 
+// The arena fills the screen's height. On a tall screen its spikes must not grow with it, or they
+// would reach higher than a jump.
+constexpr double arenaScaleMax = (referenceSize.y / 2 - 10) / objPlanet::fullScaleR;
+
 constexpr int frameNormalStart = 4, frameNormalEnd = 9;
 constexpr int frameCryIntroStart = 10;
 constexpr int frameCryStart = 13, frameCryEnd = 18;
@@ -61,7 +65,7 @@ void silence(Game& game) {
 
 FightRules objBossPlanet::setUp(Game& game, Level& level) {
   body_ = addBossPlanet(game, level, true).self;
-  return {.landingBurstSwapped = true, .spikesFade = false};
+  return {.landingBurstSwapped = true, .spikesFade = false, .planetScaleMax = arenaScaleMax};
 }
 
 void objBossPlanet::step(Game& game, Level& level) {

@@ -18,7 +18,8 @@ struct FightRules {
   bool freezesWhenWon = true;   // the characters stand still while the boss dies
   bool spikesFade = true;       // spikes lose their colour away from the characters
   bool chasersGoHome = true;
-  double spikeScaleMax = std::numeric_limits<double>::infinity();
+  double spikeScaleMax = std::numeric_limits<double>::infinity();   // as drawn
+  double planetScaleMax = std::numeric_limits<double>::infinity();  // of everything on a rim
 };
 
 class Fight {

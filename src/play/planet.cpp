@@ -177,7 +177,7 @@ void updateGoalRings(const Game& game, objPlanet& planet) {
 }  // namespace
 
 void objPlanet::step(Game& game, Level& level) {
-  scale = r / fullScaleR;
+  scale = std::min(r / fullScaleR, level.rules.planetScaleMax);
   if (game.gamePaused || level.death.deathDelaying) return;
   if (isCovered(level) && !level.zoom.zooming()) return;
 

@@ -4,8 +4,10 @@
 
 #include <sstream>
 
+#include "autopilot/search.h"
 #include "foundation/cores.h"
 #include "playtest/script.h"
+#include "session/session.h"
 
 namespace talven {
 namespace {
@@ -39,6 +41,14 @@ TEST(Autopilot, RecordsAWinThatPlaytestReplays) {
   writeRecording(script, *win);
   std::ostringstream said;
   EXPECT_EQ(runScript(script, "new", said, said), ScriptResult::done) << said.str();
+}
+
+TEST(Autopilot, BeatsTheFirstBossInTheLargerArenaOfATablet) {
+  Session session{atLevel(0, NUMLEVELS), 1, {.display = {2048, 1536}}};
+  const std::optional<Route> route = findRoute(session.app(), judgeLevel);
+  ASSERT_TRUE(route);
+  follow(session, *route);
+  EXPECT_TRUE(session.until(rmCutscene, 2000));
 }
 
 }  // namespace
