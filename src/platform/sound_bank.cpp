@@ -73,8 +73,7 @@ SoundBank::SoundBank(std::filesystem::path folder) : folder_(std::move(folder)) 
     if (!index || frames <= 0 || file.substr(0, file.find('.')) != soundNames[i])
       reject(folder_ / soundIndexName);
     std::error_code error;
-    if (std::filesystem::file_size(folder_ / file, error) != bytes)
-      reject(folder_ / file);
+    if (std::filesystem::file_size(folder_ / file, error) != bytes) reject(folder_ / file);
   }
 }
 

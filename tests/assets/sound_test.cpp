@@ -20,16 +20,16 @@ struct Expectation {
 
 // The first row whose prefix fits.
 constexpr Expectation expectations[] = {
-    {"sndMusicEnd", false, 35, 90},    {"sndMusicHome", true, 45, 120},
-    {"sndMusicBoss", true, 45, 120},   {"sndMusicReverse", true, 45, 120},
-    {"sndMusic", true, 75, 120},       {"sndVorlMusic", true, 45, 120},
-    {"sndWinSong", false, 15, 25},     {"sndFinal", false, 125, 125},
-    {"sndRainbow", false, 116, 116},   {"sndBoss2", true, 1, 5},
-    {"sndBossCry", true, 1, 5},        {"sndBossIdle", true, 1, 5},
-    {"sndDoor", true, 1, 5},           {"sndRumble", true, 1, 5},
-    {"sndStep", false, 0.03, 0.3},     {"sndInhale", false, 0.03, 0.3},
-    {"sndExhale", false, 0.03, 0.3},   {"sndHighlight", false, 0.03, 0.3},
-    {"sndCount", false, 0.03, 0.3},    {"snd", false, 0.03, 6},
+    {"sndMusicEnd", false, 35, 90},  {"sndMusicHome", true, 45, 120},
+    {"sndMusicBoss", true, 45, 120}, {"sndMusicReverse", true, 45, 120},
+    {"sndMusic", true, 75, 120},     {"sndVorlMusic", true, 45, 120},
+    {"sndWinSong", false, 15, 25},   {"sndFinal", false, 125, 125},
+    {"sndRainbow", false, 116, 116}, {"sndBoss2", true, 1, 5},
+    {"sndBossCry", true, 1, 5},      {"sndBossIdle", true, 1, 5},
+    {"sndDoor", true, 1, 5},         {"sndRumble", true, 1, 5},
+    {"sndStep", false, 0.03, 0.3},   {"sndInhale", false, 0.03, 0.3},
+    {"sndExhale", false, 0.03, 0.3}, {"sndHighlight", false, 0.03, 0.3},
+    {"sndCount", false, 0.03, 0.3},  {"snd", false, 0.03, 6},
 };
 
 struct Levels {

@@ -26,7 +26,8 @@ constexpr int longestRoom = 5 * 60 * stepsPerSecond;
 class WholeStory : public testing::Test {
  protected:
   // Gets through the rooms between two levels as a player would, noting them in `visited`.
-  void goOnTo(RoomId room, const std::function<void()>& eachStep = [] {}) {
+  void goOnTo(
+      RoomId room, const std::function<void()>& eachStep = [] {}) {
     while (session.roomId() != room) {
       const RoomId current = session.roomId();
       ASSERT_NE(current, rmGame) << "on the way to " << nameOf(room);
@@ -129,8 +130,9 @@ TEST_F(WholeStory, IsWonFromAnEmptySaveDirectoryAndThenAsASpeedRun) {
 
   for (const StoryLevel level : levels) ASSERT_NO_FATAL_FAILURE(play(level));
   ASSERT_NO_FATAL_FAILURE(goOnTo(rmHome));
-  EXPECT_EQ(visited,
-            (Visits{{rmIntro, 2}, {rmWinLevel, 50}, {rmCutscene, 5}, {rmFinalScene, 1}, {rmEnd, 1}}));
+  EXPECT_EQ(
+      visited,
+      (Visits{{rmIntro, 2}, {rmWinLevel, 50}, {rmCutscene, 5}, {rmFinalScene, 1}, {rmEnd, 1}}));
   EXPECT_THAT(expected.topLevel, testing::ElementsAre(11, 11, 11, 11, 11, 0));
   EXPECT_EQ(saved(), expected);
 
@@ -142,8 +144,9 @@ TEST_F(WholeStory, IsWonFromAnEmptySaveDirectoryAndThenAsASpeedRun) {
   ASSERT_EQ(session.roomId(), rmEnd);
   EXPECT_EQ(visited, (Visits{{rmHome, 1}, {rmWinLevel, 54}}));
   EXPECT_EQ(expected.lvlTimeBest, story.lvlTimeBest);
-  EXPECT_THAT(textsShown(session),
-              IsSupersetOf<std::string>({"speedrun complete", formatTime(ticksInLevels), "(new best)"}));
+  EXPECT_THAT(
+      textsShown(session),
+      IsSupersetOf<std::string>({"speedrun complete", formatTime(ticksInLevels), "(new best)"}));
 
   ASSERT_NO_FATAL_FAILURE(goOnTo(rmHome));
   session.step(2 * stepsPerSecond);

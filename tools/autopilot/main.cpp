@@ -60,7 +60,8 @@ std::vector<StoryLevel> levelsNamed(std::span<char*> names) {
 }
 
 int misuse() {
-  std::cerr << "usage: autopilot FOLDER [CORE-LEVEL...]   (from 0-0 to 4-11; all if none is given)\n";
+  std::cerr
+      << "usage: autopilot FOLDER [CORE-LEVEL...]   (from 0-0 to 4-11; all if none is given)\n";
   return 2;
 }
 

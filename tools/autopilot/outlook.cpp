@@ -95,7 +95,7 @@ Outlook judgeLevel(const Game& game) {
           .won = level.finale ? level.finale->allCaught() : level.onGoal() || level.bossDying(),
           .feats = featsIn(level),
           .walk = walkIn(game, level),
-.featWorth = level.fight ? featWorthInFight : Outlook{}.featWorth};
+          .featWorth = level.fight ? featWorthInFight : Outlook{}.featWorth};
 }
 
 Outlook judgeRun(const Game& game, int goalRow) {

@@ -35,13 +35,13 @@ Region regionOf(const Game& game, const Outlook& outlook) {
   constexpr double thetaGrain = 0.2;
   const Walker& player = outlook.player;
   return {static_cast<int>(game.stage.steps / stepsGrain),
-                            outlook.feats,
-                            static_cast<int>(player.theta / thetaGrain),
-                            player.r < outlook.planetR,
-                            player.playerAnyDigging(),
-                            player.chars[0].charFlipped,
-                            player.chars[0].charShade.value_or(0),
-                            player.chars[1].charShade.value_or(0)};
+          outlook.feats,
+          static_cast<int>(player.theta / thetaGrain),
+          player.r < outlook.planetR,
+          player.playerAnyDigging(),
+          player.chars[0].charFlipped,
+          player.chars[0].charShade.value_or(0),
+          player.chars[1].charShade.value_or(0)};
 }
 
 double actionCost(const Outlook& outlook) {
@@ -138,10 +138,12 @@ void Search::branch(const std::shared_ptr<const App>& app, const Outlook& outloo
     trials_.push({cost + prospect, trialsMade_++, app, {links_.size() - 1, move, cost}});
   };
   for (const std::optional<Key> held : {std::optional<Key>(), {Key::left}, {Key::right}}) {
-    const double cost = last.cost + stepsPerMove * stepCost + (held == last.move.held ? 0 : keyChangeCost);
+    const double cost =
+        last.cost + stepsPerMove * stepCost + (held == last.move.held ? 0 : keyChangeCost);
     queue({.held = held}, cost);
     // A press on the way up would be dropped.
-    if (outlook.player.jumpSpeed <= 0) queue({.held = held, .action = true}, cost + actionCost(outlook));
+    if (outlook.player.jumpSpeed <= 0)
+      queue({.held = held, .action = true}, cost + actionCost(outlook));
   }
 }
 
@@ -159,6 +161,8 @@ Route Search::retrace() const {
 
 }  // namespace
 
-std::optional<Route> findRoute(const App& app, const Judge& judge) { return Search(judge).run(app); }
+std::optional<Route> findRoute(const App& app, const Judge& judge) {
+  return Search(judge).run(app);
+}
 
 }  // namespace talven
