@@ -11,7 +11,9 @@ void resizeCarrying(Level& level, objPlanet& planet, double r) {
 }
 
 void sizeArena(const Game& game, Level& level, objPlanet& start) {
-  const double target = start.gaps[0].invertMarginTarget == 0 ? arenaR(game) : level.invertMin;
+  // The developer key O takes the characters inside without a dig.
+  const bool entered = start.gaps[0].invertMarginTarget == 0 || !level.isCurrent(start);
+  const double target = entered ? arenaR(game) : level.invertMin;
   resizeCarrying(level, start, game.animateTo(start.r, target, 6, 2));
 }
 

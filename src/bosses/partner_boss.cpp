@@ -135,8 +135,8 @@ void objBossPlanetPartner::behave(Game& game, Level& level) {
   if (game.gamePaused) return;
 
   objPlanet& body = level.planets[body_];
-  if (hurt_.isHurt) return suffer(game, body);
   body.r = bodyR;
+  if (hurt_.isHurt) return suffer(game, body);
   forEachRing(game, level, growRing);
   if (!asleep) cry(game, body);
   moveTears(game, level);

@@ -192,5 +192,19 @@ TEST(TwinHalves, DigsDuringInvulnerabilityBreakNothingAndOrbsDoNotPileUp) {
   EXPECT_LT(play.boss<objBossPlanet3>().orbs().size(), 330);
 }
 
+// A boss that had no room or no time to grow would have no mouth for the camera to reach.
+TEST(DeveloperKeyO, LeadsToABossWhoseDeathZoomEnds) {
+  for (const auto& [core, wait] : {std::pair{LVLPARTNER, 0}, {LVLDUETS, 60}}) {
+    LevelDriver play{storyNumber(core), NUMLEVELS};
+    play.game().DEBUG = true;
+    play.step(wait);
+    for (int strikes = play.level().fight->strikesLeft(); strikes > 0; --strikes) {
+      play.tap(Key::o);
+      play.dig();
+    }
+    EXPECT_TRUE(play.until(rmCutscene, 1000)) << storyNumber(core);
+  }
+}
+
 }  // namespace
 }  // namespace talven

@@ -36,7 +36,13 @@ std::vector<std::optional<StartingPoint>> everyStart() {
     starts.push_back(atRoom(rmCutscene, core, NUMLEVELS - checkLvlColor(storyCores[core])));
   }
   starts.push_back(StartingPoint{.room = rmVorlGame, .begun = false});
-  for (int core = 0; core < NUMCORES; ++core) starts.push_back(atRun(core));
+  // These have the most rules of their own, so they come up more often than a level.
+  for (int core = 0; core < NUMCORES; ++core) {
+    starts.insert(starts.end(), 2, atRun(core));
+    if (isBossLevel(storyCores[core], NUMLEVELS)) {
+      starts.insert(starts.end(), 3, atLevel(core, NUMLEVELS));
+    }
+  }
   return starts;
 }
 

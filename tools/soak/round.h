@@ -15,7 +15,7 @@ class Round {
  public:
   explicit Round(std::uint64_t number);
 
-  // This many rounds in a row start once in every room, level and run.
+  // This many rounds in a row start in every room, level and run.
   static int startCount();
 
   std::string describe() const;
