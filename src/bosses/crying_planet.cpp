@@ -17,12 +17,12 @@ constexpr double cryDelay = 30;  // it stops turning this long before a cry
 // would reach higher than a jump.
 constexpr double arenaScaleMax = (referenceSize.y / 2 - 10) / objPlanet::fullScaleR;
 
-constexpr int frameNormalStart = 4, frameNormalEnd = 9;
+constexpr FrameRange normalFrames{4, 9};
 constexpr int frameCryIntroStart = 10;
-constexpr int frameCryStart = 13, frameCryEnd = 18;
-constexpr int frameCryOutroStart = 19, frameCryOutroEnd = 21;
-constexpr int frameHurtStart = 22, frameHurtEnd = 25;
-constexpr int frameRecoverStart = 26, frameRecoverEnd = 32;
+constexpr FrameRange cryFrames{13, 18};
+constexpr FrameRange cryOutroFrames{19, 21};
+constexpr FrameRange hurtFrames{22, 25};
+constexpr FrameRange recoverFrames{26, 32};
 
 constexpr NestedFaces nestedFaces{.sprite = sprBoss1,
                                   .copies = 15,
@@ -114,16 +114,12 @@ void objBossPlanet::settleDown(const Game& game, Level& level) {
 }
 
 void objBossPlanet::chooseFrames(Game& game) {
-  const auto within = [this](int start, int end) {
-    return face_.frame >= start && face_.frame <= end;
-  };
   if (hurt_.isHurt) {
-    face_.scream(game, frameHurtEnd, bossDying_);
+    face_.scream(game, hurtFrames.end, bossDying_);
   } else if (crying_) {
-    face_.loop(frameCryStart, frameCryEnd);
-  } else if (!within(frameRecoverStart, frameRecoverEnd) &&
-             !within(frameCryOutroStart, frameCryOutroEnd)) {
-    face_.loop(frameNormalStart, frameNormalEnd);
+    face_.loop(cryFrames);
+  } else if (!recoverFrames.holds(face_.frame) && !cryOutroFrames.holds(face_.frame)) {
+    face_.loop(normalFrames);
   }
 }
 
@@ -133,7 +129,7 @@ void objBossPlanet::cry(Game& game, const objPlanet& body) {
   if (cryTimer_ <= pace_.cryLength) return;
   crying_ = false;
   cryTimer_ = 0;
-  face_.frame = frameCryOutroStart;
+  face_.frame = cryOutroFrames.start;
   stopSound(game, sndBossCry);
   keepLooping(game, sndBossIdle);
 }
@@ -161,7 +157,7 @@ void objBossPlanet::suffer(Game& game, Level& level) {
       if (!bossDying_) armRim(level.startPlanet(), 2 * (fullHealth - bHealth_));
       break;
     case Hurt::Event::recovery:
-      face_.frame = frameRecoverStart;
+      face_.frame = recoverFrames.start;
       keepLooping(game, sndBossIdle);
       break;
     case Hurt::Event::none: break;
@@ -215,7 +211,7 @@ void objBossPlanet::hitBoss(Game& game, Level& level) {
   --bHealth_;
   silence(game);
   playStrikeSounds(game, bHealth_ == 0);
-  face_.frame = frameHurtStart;
+  face_.frame = hurtFrames.start;
   hurt_.isHurt = true;
   crying_ = false;
   cryTimer_ = 0;

@@ -16,10 +16,6 @@ void BossFace::sleep() {
   hold();
 }
 
-void BossFace::loop(int start, int end) {
-  if (frame > end) frame = start;
-}
-
 void BossFace::scream(Game& game, int end, bool dying) {
   if (frame < end) return;
   frame = end;
@@ -30,7 +26,6 @@ void BossFace::rewind(const Game& game) { frame = game.linLerp(frame, 0, 1); }
 
 bool Wake::step(Game& game, BossFace& face) {
   constexpr double groanAt = 65;
-  constexpr int frameAwake = 4;
   if (startDelay_ <= 0) return false;
   if (startDelay_ == groanAt) playSound(game, sndBossWake);
   if (startDelay_ == awakeAt) playMusic(game);

@@ -2,6 +2,7 @@
 
 #include <optional>
 
+#include "foundation/frames.h"
 #include "platform/sounds.h"
 
 // How a boss's face is animated, and how it wakes and is hurt.
@@ -25,7 +26,7 @@ class BossFace {
   void hold() { runAt(0); }
   void sleep();
 
-  void loop(int start, int end);
+  void loop(FrameRange frames) { frame = frames.leadIn(frame); }
   // Stops at the last frame of a scream, and shakes the screen there unless the boss is `dying`.
   void scream(Game& game, int end, bool dying);
   // Runs backward to the blank frame, after the characters' death.
@@ -40,6 +41,8 @@ class BossFace {
 // The first two bosses' wake. It happens once: after a death they fight as soon as they are woken.
 class Wake {
  public:
+  static constexpr int frameAwake = 4;
+
   // The boss's `voice` starts to loop when `voiceAt` ticks are left.
   Wake(Sound voice, double voiceAt) : voice_(voice), voiceAt_(voiceAt) {}
 

@@ -18,9 +18,8 @@ constexpr double hiddenR = bodyR - 1;
 constexpr int bossRow = 2;  // it takes this row's place in the chain
 constexpr double cryLength = 120;
 
-constexpr int frameAwake = 4;
-constexpr int frameCryStart = 13, frameCryEnd = 18;
-constexpr int frameHurtStart = 22, frameHurtEnd = 25;
+constexpr FrameRange cryFrames{13, 18};
+constexpr FrameRange hurtFrames{22, 25};
 
 constexpr NestedFaces nestedFaces{.sprite = sprBossPartner,
                                   .copies = 15,
@@ -58,7 +57,7 @@ double growInFight(const Game& game, Level& level, const objPlanet& ring, double
 void growRing(const Game& game, Level& level, objPlanet& ring) {
   double r = std::max(ring.r, hiddenR);
   if (ring.row == 0 && r < level.invertMin) {
-    r = game.linLerp(game.animateTo(r, level.invertMin, 8, 1), level.invertMin, 4);
+    r = game.approach(r, level.invertMin, {8, 1, 4});
   } else if (onLastRing(level)) {
     r += 2 * game.gameSpeed;
   } else if (!isUndug(level.startPlanet())) {
@@ -70,7 +69,7 @@ void growRing(const Game& game, Level& level, objPlanet& ring) {
 
 void shrinkRing(const Game& game, Level& level, objPlanet& ring) {
   const double target = ring.row == 0 ? level.invertMin : 1;
-  ring.r = game.linLerp(game.animateTo(ring.r, target, 4, 1), target, 2);
+  ring.r = game.approach(ring.r, target, {4, 1, 2});
   ring.gaps[0].invertTarget = INVERTARC;
   if (ring.row > 1 && ring.r <= hiddenR) level.planets.destroy(ring.self);
 }
@@ -109,7 +108,7 @@ void objBossPlanetPartner::step(Game& game, Level& level) {
 void objBossPlanetPartner::tint(const Game& game, const Level& level) {
   const bool roused = wake_.stirring() && level.startPlanet().gaps[0].invertTarget == 0;
   const bool harmless = onLastRing(level) || level.current().isBoss || level.death.isDying;
-  const double target = roused && !harmless ? std::min(face_.frame / frameAwake, 1.0) : 0;
+  const double target = roused && !harmless ? std::min(face_.frame / Wake::frameAwake, 1.0) : 0;
   redAlpha_ = game.linLerp(redAlpha_, target, 0.05);
 }
 
@@ -126,9 +125,9 @@ void objBossPlanetPartner::behave(Game& game, Level& level) {
   if (asleep) {
     face_.sleep();
   } else if (hurt_.isHurt) {
-    face_.scream(game, frameHurtEnd, bossDying_);
+    face_.scream(game, hurtFrames.end, bossDying_);
   } else {
-    face_.loop(frameCryStart, frameCryEnd);
+    face_.loop(cryFrames);
     if (wake_.step(game, face_)) return;
   }
   // Before the hurt: a pause cannot be closed once the boss is dying.
@@ -205,7 +204,7 @@ void objBossPlanetPartner::hitBoss(Game& game, Level&) {
   shakeForStrike(game);
   stopSound(game, sndBossCry);
   playStrikeSounds(game, true);
-  face_.frame = frameHurtStart;
+  face_.frame = hurtFrames.start;
   hurt_.isHurt = true;
 }
 
@@ -239,10 +238,10 @@ void objBossPlanetPartner::draw(const Game& game, const Level& level, Canvas& ca
     nestedFaces.draw(game, canvas, body.pos, body.scale, face_.frame, degrees,
                      hurt_.hurtTimer / Hurt::hurtLength);
   }
-  if (dive_.zoomingOut()) return;
+  if (zoomingOut()) return;
   // Everything around the rings turns red as it wakes.
   canvas.ring(game.screen.centre(), game.screen.rh / 2, std::numeric_limits<double>::infinity(),
-              blend(game.stage.background, palette.colorRed, face_.frame / frameAwake));
+              blend(game.stage.background, palette.colorRed, face_.frame / Wake::frameAwake));
 }
 
 }  // namespace talven

@@ -26,6 +26,7 @@ class objBossPlanetPartner final : public Fight {
   bool readyToRespawn(const Level& level) const override;
   void onRespawn(Game& game, Level& level) override;
   bool stepDeathZoom(Game& game) override { return dive_.step(game); }
+  bool zoomingOut() const override { return dive_.zoomingOut(); }
 
   int strikesLeft() const override { return hurt_.isHurt ? 0 : 1; }
   const Tears& tears() const { return tears_; }

@@ -16,12 +16,12 @@ constexpr double faceR = 48;  // of the sprite
 
 constexpr int frameNormal = 11;
 constexpr int framePrepareIntro = 12;
-constexpr int framePrepareStart = 14, framePrepareEnd = 16;
+constexpr FrameRange prepareFrames{14, 16};
 constexpr int framePrepareOutro = 17;
-constexpr int frameAttackStart = 20, frameAttackEnd = 23;
+constexpr FrameRange attackFrames{20, 23};
 constexpr int frameAttackOutro = 24;
-constexpr int frameHurtStart = 26, frameHurtEnd = 27;
-constexpr int frameRecoverStart = 28, frameRecoverEnd = 32;
+constexpr FrameRange hurtFrames{26, 27};
+constexpr FrameRange recoverFrames{28, 32};
 
 constexpr NestedFaces nestedFaces{.sprite = sprBoss2,
                                   .copies = 23,
@@ -72,7 +72,7 @@ void objBossPlanet2::behave(Game& game, Level& level) {
   if (!hurt_.isHurt && !undug) attack(game, level);
   switch (hurt_.step(game, bossDying_)) {
     case Hurt::Event::consequence: bossDying_ = bHealth_ == 0; break;
-    case Hurt::Event::recovery: face_.frame = frameRecoverStart; break;
+    case Hurt::Event::recovery: face_.frame = recoverFrames.start; break;
     case Hurt::Event::none: break;
   }
 }
@@ -94,16 +94,16 @@ bool objBossPlanet2::wake(Game& game) {
 
 void objBossPlanet2::chooseFrames(Game& game) {
   if (hurt_.isHurt) {
-    face_.scream(game, frameHurtEnd, bossDying_);
+    face_.scream(game, hurtFrames.end, bossDying_);
   } else if (attacks_.phase() == Phase::prepare) {
-    face_.loop(framePrepareStart, framePrepareEnd);
+    face_.loop(prepareFrames);
   } else if (attacks_.phase() == Phase::attack) {
-    face_.loop(frameAttackStart, frameAttackEnd);
+    face_.loop(attackFrames);
   } else if (face_.frame < frameNormal) {
     setScreenShake(game, 2, 5);
   } else {
     stopSound(game, sndBossWake);
-    if (face_.frame < frameRecoverStart || face_.frame > frameRecoverEnd) face_.frame = frameNormal;
+    if (!recoverFrames.holds(face_.frame)) face_.frame = frameNormal;
   }
 }
 
@@ -166,7 +166,7 @@ void objBossPlanet2::hitBoss(Game& game, Level& level) {
   playStrikeSounds(game, bHealth_ == 0);
   parent_ = level.player.planet;
   attacks_.arm(bHealth_);
-  face_.frame = frameHurtStart;
+  face_.frame = hurtFrames.start;
   hurt_.isHurt = true;
 }
 

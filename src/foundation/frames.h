@@ -4,6 +4,21 @@
 
 namespace talven {
 
+struct FrameRange {
+  int start = 0;
+  int end = 0;
+
+  constexpr bool holds(double frame) const { return frame >= start && frame <= end; }
+  // A frame that has left the range starts it again.
+  constexpr double loop(double frame) const { return holds(frame) ? frame : start; }
+  // The same, but the last frame is shown for as long as the others.
+  constexpr double fullLoop(double frame) const {
+    return frame >= start && frame < end + 1 ? frame : start;
+  }
+  // As `loop`, but the frames before the range lead into it.
+  constexpr double leadIn(double frame) const { return frame > end ? start : frame; }
+};
+
 // Characters.
 inline constexpr int FRAMEPLAYERINHALE = 1;
 inline constexpr int FRAMEPLAYEREXHALE = 6;

@@ -16,13 +16,6 @@ SpritePair getPlayerSprite(const Game& game, int c);
 SpritePair getPlayerCutsceneSprite(const Game& game, int c);
 SpritePair vorlGetPlayerSprite(const Game& game, int c);
 
-struct FrameRange {
-  int start = 0;
-  int end = 0;
-
-  // A frame that has left the range starts it again.
-  constexpr double loop(double frame) const { return frame < start || frame > end ? start : frame; }
-};
 inline constexpr FrameRange soloWinPose{FRAMEWINSTARTSOLO, FRAMEWINENDSOLO};
 FrameRange winPose(const Game& game, int c);
 

@@ -62,6 +62,8 @@ class Fight {
   bool bossDying() const { return bossDying_; }
   // One step of that. True when it is over.
   virtual bool stepDeathZoom(Game& game) = 0;
+  // It has turned, and flies back out past the planets.
+  virtual bool zoomingOut() const { return false; }
 
  protected:
   bool bossDying_ = false;

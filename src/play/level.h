@@ -17,7 +17,6 @@ namespace talven {
 // How far the view is zoomed, as of the controller's last whole step. Glides slow down with it.
 struct ViewZoom {
   double SCREENWRATIO = 1;
-  double SCREENHRATIO = 1;
   double SCREENHYPOT = 0;
 };
 
@@ -51,8 +50,13 @@ struct Level {
   const objPlanet& startPlanet() const { return planets[start]; }
 
   bool isCurrent(const objPlanet& planet) const { return planet.self == player.planet; }
+  bool isSealed(const objPlanet& planet) const {
+    return fight && isCurrent(planet) && fight->sealsGaps(*this);
+  }
   bool onGoal() const { return current().row >= WINSCORE(); }
   bool bossDying() const { return fight && fight->bossDying(); }
+  // The flight out of a won level or a beaten boss, for which the spikes put on their show.
+  bool zoomingOut() const { return fight ? fight->zoomingOut() : zoom.zoomingOut(); }
 };
 
 inline bool isTutorial(const Game& game) { return game.core == LVLCLASSIC && game.level == 0; }

@@ -51,7 +51,7 @@ void serveDeveloperKeys(Game& game) {
 
 ViewZoom measureView(const Game& game) {
   const Vec2 size = game.stage.view.size;
-  return {size.x / game.screen.rw, size.y / game.screen.rh, getDist({}, size)};
+  return {size.x / game.screen.rw, getDist({}, size)};
 }
 
 }  // namespace
@@ -170,7 +170,9 @@ void objGame::drawOverlays(const Game& game, Canvas& canvas) const {
   if (level_.zoom.zooming()) return;
   level_.hud.drawTitles(game, level_, canvas);
   if (level_.fight) level_.fight->drawOverCharacters(game, level_, canvas);
-  level_.player.overlay.drawControlUI(game, canvas, level_.player.counters);
+  // The buttons lie in the room, so the death zoom would carry them across the screen.
+  if (!level_.bossDying())
+    level_.player.overlay.drawControlUI(game, canvas, level_.player.counters);
   if (level_.finale) level_.finale->draw(game, canvas);
 }
 

@@ -19,7 +19,7 @@ double calcPlanetR(const Level& level, int row) {
 
 void highlightGap(Game& game, const Level& level, objPlanet& planet, int g) {
   DigGap& gap = planet.gaps[g];
-  if (level.fight && level.fight->sealsGaps(level)) return gap.dropLip();
+  if (level.isSealed(planet)) return gap.dropLip();
   const objPlayer& player = level.player;
   const bool ready = !level.onGoal() && (planet.r >= level.invertMin || planet.row > 0);
   const bool diggable =
@@ -55,7 +55,7 @@ void sizeForReturn(const Game& game, Level& level, objPlanet& planet) {
     div = 4;
     if (planet.margin > 0) planet.margin -= 1;
   }
-  planet.r = game.linLerp(game.animateTo(planet.r, target, div, 1), target, 4);
+  planet.r = game.approach(planet.r, target, {div, 1, 4});
   if (planet.r < 1) level.planets.destroy(planet.self);
 }
 
@@ -114,8 +114,7 @@ void updatePosition(const Game& game, const Level& level, objPlanet& planet) {
     planet.merging = planet.orbitRadius > 0;
   } else if (!parent || planet.r >= halfScreen || parent->r >= halfScreen || level.death.isDying ||
              (level.zoom.begun() && level.isCurrent(planet))) {
-    const ViewZoom& zoom = level.viewZoom;
-    planet.pos = glideToCentre(game, planet.pos, {zoom.SCREENWRATIO, zoom.SCREENHRATIO});
+    planet.pos = glideToCentre(game, planet.pos, level.viewZoom.SCREENWRATIO);
     return;
   } else {
     planet.orbitRadius = nextOrbit(game, level, planet, *parent);
@@ -124,7 +123,7 @@ void updatePosition(const Game& game, const Level& level, objPlanet& planet) {
 }
 
 void updateFades(const Game& game, const Level& level, objPlanet& planet) {
-  const bool zoomingOut = level.zoom.zoomingOut();
+  const bool zoomingOut = level.zoomingOut();
   planet.obAlpha = game.linLerp(planet.obAlpha, level.isCurrent(planet) || zoomingOut, 0.1);
 
   // Tall spikes also reach characters who stand outside on the next planet.

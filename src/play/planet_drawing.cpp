@@ -52,7 +52,7 @@ void drawHalves(const Game& game, const Level& level, const objPlanet& planet, C
 
 void drawGaps(const Game& game, const Level& level, const objPlanet& planet, Canvas& canvas) {
   const int row = level.current().row;
-  if (level.finale || planet.row < row) return;
+  if (level.finale || planet.row < row || level.isSealed(planet)) return;
   for (int g = 0; g < level.player.numDuet; ++g) {
     const double least = planet.row == row ? DigGap::lipLit : 1;
     const double inset = std::clamp(planet.gaps[g].invertMargin, least, DigGap::lipOpen);

@@ -7,7 +7,7 @@ namespace talven {
 
 double growToStand(const Game& game, double r, double invertMin) {
   if (r >= invertMin) return r;
-  return game.linLerp(game.animateTo(r, invertMin, 8, 1), invertMin, 3);
+  return game.approach(r, invertMin, {8, 1, 3});
 }
 
 void popUp(Game& game, double& r, double* childR, double invertMin) {
@@ -29,10 +29,10 @@ double growIntoRing(double r, double target) {
 
 double mergeOrbit(const Game& game, double orbitRadius) { return game.linLerp(orbitRadius, 0, 12); }
 
-Vec2 glideToCentre(const Game& game, Vec2 pos, Vec2 zoom) {
+Vec2 glideToCentre(const Game& game, Vec2 pos, double zoom, double div) {
   const Vec2 centre = game.screen.centre();
-  return {game.animateTo(game.linLerp(pos.x, centre.x, zoom.x), centre.x, 8, zoom.x),
-          game.animateTo(game.linLerp(pos.y, centre.y, zoom.y), centre.y, 8, zoom.x)};
+  const Vec2 nearer{game.linLerp(pos.x, centre.x, zoom), game.linLerp(pos.y, centre.y, zoom)};
+  return game.animateTo(nearer, centre, div, zoom);
 }
 
 }  // namespace talven

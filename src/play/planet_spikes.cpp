@@ -131,7 +131,7 @@ void stepJumper(Game& game, const Level& level, const objPlanet& planet, Spike& 
 bool isRunning(const Level& level, const objPlanet& planet, const Spike& spike) {
   if (!spike.kind.spikeChaser) return false;
   if (checkCanChase(level, planet, spike)) return true;
-  return !spike.kind.spikeFlying && (level.zoom.zoomingOut() || isHoming(level, planet, spike));
+  return !spike.kind.spikeFlying && (level.zoomingOut() || isHoming(level, planet, spike));
 }
 
 void animateSpikes(Game& game, const Level& level, const objPlanet& planet, Spike& spike) {

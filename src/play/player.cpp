@@ -5,6 +5,7 @@
 #include "foundation/audio.h"
 #include "play/character_look.h"
 #include "play/level.h"
+#include "play/planet_motion.h"
 #include "play/planet_spikes.h"
 #include "play/spawner.h"
 
@@ -15,25 +16,18 @@ constexpr double colorCooldownMax = 6;
 
 void animateWinPose(const Game& game, objPlayer& player) {
   for (int c = 0; c < player.numDuet; ++c) {
-    const FrameRange pose = winPose(game, c);
     double& frame = player.chars[c].imageIndex;
-    frame += game.gameSpeed;
-    if (frame < pose.start || frame >= pose.end + 1) frame = pose.start;
+    frame = winPose(game, c).fullLoop(frame + game.gameSpeed);
   }
 }
 
-void glideToCentre(const Game& game, Level& level) {
+void stepWinGlide(const Game& game, Level& level) {
   objPlayer& player = level.player;
-  const Vec2 centre = game.screen.centre();
-  const auto glide = [&](double from, double to, double ratio) {
-    return game.animateTo(game.linLerp(from, to, ratio), to, 6, ratio);
-  };
-  player.pos = {glide(player.pos.x, centre.x, level.viewZoom.SCREENWRATIO),
-                glide(player.pos.y, centre.y, level.viewZoom.SCREENHRATIO)};
+  player.pos = glideToCentre(game, player.pos, level.viewZoom.SCREENWRATIO, 6);
   player.imageAngle = toDegrees(modAngle(toRadians(player.imageAngle)));
   player.imageAngle += (180 - player.imageAngle) / 12;
   player.theta = -toRadians(player.imageAngle);
-  player.r = getDist(centre, player.pos);
+  player.r = getDist(game.screen.centre(), player.pos);
   player.moveSpeed = 0;
   animateWinPose(game, player);
 }
@@ -88,7 +82,6 @@ void stepFlight(Game& game, Level& level) {
   } else {
     landOnChild(game, level);
     if (level.fight) level.fight->onFlight(game, level);
-    if (level.death.running()) return;
   }
   const double hardFromR = level.finale ? std::numeric_limits<double>::infinity() : level.invertMin;
   if (player.fly(game, level.current().r, hardFromR)) {
@@ -196,7 +189,7 @@ void objPlayer::step(Game& game, Level& level) {
   Death& death = level.death;
   death.trail.trim(!death.running());
   if (death.running() && !level.finale) return slideToCheckpoint(game, level);
-  if (level.onGoal()) return glideToCentre(game, level);
+  if (level.onGoal()) return stepWinGlide(game, level);
 
   readControls(game, level);
   walk(game, level.current().r, level.invertMin);

@@ -33,7 +33,7 @@ void objPlayer::draw(const Game& game, const Level& level, Canvas& canvas) const
 
   const int images = level.bossDying() ? 1 : imageCount(level);
   for (int half = 0; half < images; ++half) {
-    drawControlArrows(game, canvas, *this, centreOf(level, 0), half);
+    if (!level.bossDying()) drawControlArrows(game, canvas, *this, centreOf(level, 0), half);
     for (int c = 0; c < numDuet; ++c) {
       PairColors colors = tonesOf(game, level, c);
       colors.fill = shadeOr(game, c, colors.fill);

@@ -22,7 +22,6 @@ class ReverseFinale {
   void catchPartner(Game& game, Level& level);
 
   double finalR() const { return finalR_; }
-  int currentSpikes() const { return currentSpikes_; }
   bool allCaught() const { return currentSpikes_ <= 0; }
 
  private:

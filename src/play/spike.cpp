@@ -8,6 +8,23 @@ namespace {
 
 constexpr double clusterSpacing = pi / 16;
 
+constexpr FrameRange plainStand{FRAMESPIKESTANDSTART, FRAMESPIKESTANDEND};
+constexpr FrameRange plainWalk{FRAMESPIKEWALKSTART, FRAMESPIKEWALKEND};
+constexpr FrameRange tallStand{FRAMETSPIKESTART, FRAMETSPIKEEND};
+constexpr FrameRange chaserStand{FRAMECSPIKESTART, FRAMECSPIKEEND};
+constexpr FrameRange chaserRun{FRAMECSPIKERUNSTART, FRAMECSPIKERUNEND};
+constexpr FrameRange batFly{FRAMEFSPIKEFLYSTART, FRAMEFSPIKEFLYEND};
+constexpr FrameRange batChaserFly{FRAMECFSPIKESTART, FRAMECFSPIKEEND};
+constexpr FrameRange batChaserRun{FRAMECFSPIKECHASESTART, FRAMECFSPIKECHASEEND};
+constexpr FrameRange doubleStand{FRAMEDSPIKESTANDSTART, FRAMEDSPIKESTANDEND};
+constexpr FrameRange doubleWalk{FRAMEDSPIKEWALKSTART, FRAMEDSPIKEWALKEND};
+constexpr FrameRange doubleChaserStand{FRAMECDSPIKESTART, FRAMECDSPIKEEND};
+constexpr FrameRange doubleChaserRun{FRAMECDSPIKERUNSTART, FRAMECDSPIKERUNEND};
+constexpr FrameRange jumperStand{FRAMEJSPIKESTANDSTART, FRAMEJSPIKESTANDEND};
+constexpr FrameRange jumperWalk{FRAMEJSPIKEWALKSTART, FRAMEJSPIKEWALKEND};
+constexpr FrameRange jumperFly{FRAMEJSPIKEJUMPINGSTART, FRAMEJSPIKEJUMPINGEND};
+constexpr FrameRange jumperLand{FRAMEJSPIKELANDSTART, FRAMEJSPIKELANDEND};
+
 struct FlipFrames {
   int start, turn, end;
   int after;  // where the animation goes on
@@ -20,15 +37,9 @@ FlipFrames flipFrames(SpikeKind kind) {
   return {FRAMEDSPIKEFLIPSTART, FRAMEDSPIKEFLIPSWITCH, FRAMEDSPIKEFLIPEND, FRAMEDSPIKEWALKSTART};
 }
 
-// A loop that restarts as soon as it is past the start of its last frame.
-double loop(double frame, int start, int end) { return frame > end ? start : frame; }
-
-// A loop that shows its last frame in full.
-double fullLoop(double frame, int start, int end) { return frame >= end + 1 ? start : frame; }
-
 // A chase opens with a start of surprise.
-double chaseLoop(double frame, int surprise, int start, int end) {
-  return frame < surprise ? surprise : loop(frame, start, end);
+double chaseLoop(double frame, int surprise, FrameRange run) {
+  return frame < surprise ? surprise : run.leadIn(frame);
 }
 
 double doubleFrame(const Spike& spike, double frames, bool chasing) {
@@ -38,34 +49,29 @@ double doubleFrame(const Spike& spike, double frames, bool chasing) {
     if (frame < flip.start || frame >= flip.end) return flip.start;
     return frame + frames >= flip.end ? flip.after : frame + frames;
   }
-  if (chasing) {
-    return chaseLoop(frame + frames, FRAMECDSPIKESURPRISE, FRAMECDSPIKERUNSTART,
-                     FRAMECDSPIKERUNEND);
-  }
-  if (spike.kind.spikeChaser) {
-    return fullLoop(frame + frames / 2, FRAMECDSPIKESTART, FRAMECDSPIKEEND);
-  }
-  if (spike.movingSpikes) return loop(frame + frames, FRAMEDSPIKEWALKSTART, FRAMEDSPIKEWALKEND);
-  return fullLoop(frame + frames / 2, FRAMEDSPIKESTANDSTART, FRAMEDSPIKESTANDEND);
+  if (chasing) return chaseLoop(frame + frames, FRAMECDSPIKESURPRISE, doubleChaserRun);
+  if (spike.kind.spikeChaser) return doubleChaserStand.fullLoop(frame + frames / 2);
+  if (spike.movingSpikes) return doubleWalk.leadIn(frame + frames);
+  return doubleStand.fullLoop(frame + frames / 2);
 }
 
 double nextFrame(const Spike& spike, double frames, bool chasing) {
   const SpikeKind kind = spike.kind;
   const double next = spike.spikeImage + frames;
   if (kind.spikeFlying) {
-    if (!kind.spikeChaser) return loop(next, FRAMEFSPIKEFLYSTART, FRAMEFSPIKEFLYEND);
-    if (!chasing) return loop(next, FRAMECFSPIKESTART, FRAMECFSPIKEEND);
-    return chaseLoop(next, FRAMECFSPIKESURPRISE, FRAMECFSPIKECHASESTART, FRAMECFSPIKECHASEEND);
+    if (!kind.spikeChaser) return batFly.loop(next);
+    if (!chasing) return batChaserFly.loop(next);
+    return chaseLoop(next, FRAMECFSPIKESURPRISE, batChaserRun);
   }
   if (kind.spikeDouble) return doubleFrame(spike, frames, chasing);
-  if (kind.spikeTall) return fullLoop(next, FRAMETSPIKESTART, FRAMETSPIKEEND);
-  if (chasing) return chaseLoop(next, FRAMECSPIKESURPRISE, FRAMECSPIKERUNSTART, FRAMECSPIKERUNEND);
-  if (kind.spikeChaser) return loop(next, FRAMECSPIKESTART, FRAMECSPIKEEND);
-  if (spike.movingSpikes) return loop(next, FRAMESPIKEWALKSTART, FRAMESPIKEWALKEND);
-  return fullLoop(next, FRAMESPIKESTANDSTART, FRAMESPIKESTANDEND);
+  if (kind.spikeTall) return tallStand.fullLoop(next);
+  if (chasing) return chaseLoop(next, FRAMECSPIKESURPRISE, chaserRun);
+  if (kind.spikeChaser) return chaserStand.loop(next);
+  if (spike.movingSpikes) return plainWalk.leadIn(next);
+  return plainStand.fullLoop(next);
 }
 
-std::pair<int, int> hideFrames(SpikeKind kind) {
+FrameRange hideFrames(SpikeKind kind) {
   if (kind.spikeFlying) return {FRAMEFSPIKEHIDESTART, FRAMEFSPIKEHIDEEND};
   if (kind.spikeDouble) return {FRAMEDSPIKEHIDESTART, FRAMEDSPIKEHIDEEND};
   if (kind.spikeJumping) return {FRAMEJSPIKEHIDESTART, FRAMEJSPIKEHIDEEND};
@@ -121,27 +127,20 @@ void Spike::stepFlip(double gameSpeed, bool visited) {
 void Spike::animate(double frames, bool chasing) { spikeImage = nextFrame(*this, frames, chasing); }
 
 bool Spike::animateJumper(double frames, bool onRim) {
-  const auto within = [this](int start, int end) {
-    return spikeImage >= start && spikeImage <= end;
-  };
   if (!onRim) {
-    spikeImage += frames;
-    if (!within(FRAMEJSPIKEJUMPINGSTART, FRAMEJSPIKEJUMPINGEND)) {
-      spikeImage = FRAMEJSPIKEJUMPINGSTART;
-    }
+    spikeImage = jumperFly.loop(spikeImage + frames);
     return false;
   }
-  if (within(FRAMEJSPIKEJUMPINGSTART, FRAMEJSPIKEJUMPINGEND)) {
-    spikeImage = FRAMEJSPIKELANDSTART;
+  if (jumperFly.holds(spikeImage)) {
+    spikeImage = jumperLand.start;
     return true;
   }
   const bool crouching = spikeTimer <= SPIKEJUMPLENGTH && spikeImage > FRAMEJSPIKEJUMPSTART &&
                          spikeImage < FRAMEJSPIKEJUMPEND;
-  const bool landing = within(FRAMEJSPIKELANDSTART, FRAMEJSPIKELANDEND);
+  const bool landing = jumperLand.holds(spikeImage);
   spikeImage += frames;
   if (crouching || landing) return false;
-  spikeImage = movingSpikes ? loop(spikeImage, FRAMEJSPIKEWALKSTART, FRAMEJSPIKEWALKEND)
-                            : fullLoop(spikeImage, FRAMEJSPIKESTANDSTART, FRAMEJSPIKESTANDEND);
+  spikeImage = movingSpikes ? jumperWalk.leadIn(spikeImage) : jumperStand.fullLoop(spikeImage);
   return false;
 }
 

@@ -9,6 +9,9 @@
 namespace talven {
 namespace {
 
+constexpr FrameRange digFrames{FRAMEPLAYERDIGSTART, FRAMEPLAYERDIGEND};
+constexpr FrameRange runFrames{FRAMEPLAYERRUNSTART, FRAMEPLAYERRUNEND};
+constexpr FrameRange jumpFrames{FRAMEPLAYERJUMPSTART, FRAMEPLAYERJUMPEND};
 constexpr int digPreCheckFrame = FRAMEPLAYERDIGSTART + 4;
 constexpr std::array footfallFrames{42, 49};
 
@@ -16,7 +19,7 @@ bool playerIsFlipping(double frame) { return checkPointBounds(frame - FRAMEPLAYE
 
 DigMoment animateDig(Character& character, double gameSpeed) {
   double& frame = character.imageIndex;
-  if (frame < FRAMEPLAYERDIGSTART || frame >= FRAMEPLAYERDIGEND + 1) frame = FRAMEPLAYERDIGSTART;
+  frame = digFrames.fullLoop(frame);
   if (frame == digPreCheckFrame) return DigMoment::preCheck;
   // A dig that began on a fractional frame is near the flip for two steps. It flips on the first.
   if (playerIsFlipping(frame) && !playerIsFlipping(frame - gameSpeed)) return DigMoment::flip;
@@ -25,17 +28,11 @@ DigMoment animateDig(Character& character, double gameSpeed) {
 }
 
 double runFrame(double frame, bool chase) {
-  const bool inLoop = frame >= FRAMEPLAYERRUNSTART && frame <= FRAMEPLAYERRUNEND;
-  if (inLoop) return frame;
+  if (runFrames.holds(frame)) return frame;
   const bool justPastLoop = frame > FRAMEPLAYERRUNEND && frame <= FRAMEPLAYERRUNEND + 1;
   if (!chase || justPastLoop) return FRAMEPLAYERRUNSTART;
   if (frame <= FRAMEPLAYERCHASESTARTEND) return std::max<double>(frame, FRAMEPLAYERCHASESTART);
   return FRAMEPLAYERRUNSTART + FRAMEPLAYERCHASESTARTEND - FRAMEPLAYERCHASESTART;
-}
-
-double jumpFrame(double frame) {
-  const bool inLoop = frame >= FRAMEPLAYERJUMPSTART && frame < FRAMEPLAYERJUMPEND + 1;
-  return inLoop ? frame : FRAMEPLAYERJUMPSTART;
 }
 
 double standFrame(double frame, double gameSpeed, bool chase) {
@@ -100,7 +97,7 @@ DigMoment Walker::animate(int c, double gameSpeed, double planetR, bool chase) {
   if (moveSpeed > 0 && !isAirborne(planetR)) {
     frame = runFrame(frame, chase);
   } else if (r != planetR) {
-    frame = jumpFrame(frame);
+    frame = jumpFrames.fullLoop(frame);
   } else {
     frame = standFrame(frame, gameSpeed, chase);
   }

@@ -139,6 +139,18 @@ TEST(PartnerBoss, CanBeStoodOnAndADeathThereLeadsBackToTheFirstRings) {
   EXPECT_TRUE(play.planet().isBoss);
 }
 
+TEST(PartnerBoss, ItsChasersTurnRedForTheFlightOut) {
+  FightDriver play{LVLPARTNER};
+  play.strike();
+  const Level& level = play.level();
+  const objPlanet& ring = level.planets[level.planets[play.planet().parent].parent];
+  ASSERT_THAT(ring.spikes, testing::SizeIs(4));
+  ASSERT_TRUE(play.until([&] { return level.zoomingOut(); }, 300));
+  EXPECT_LT(ring.obAlpha, 0.1);
+  play.step(25);
+  EXPECT_EQ(ring.obAlpha, 1);
+}
+
 TEST(SpikeRing, OpensAGapForTheSecondCharacterWithEveryThirdAttack) {
   FightDriver play{LVLDUETS};
   play.digIn();
@@ -170,6 +182,7 @@ TEST(TwinHalves, ALandingDuringACryKillsOnTheCharactersOwnSide) {
   EXPECT_EQ(play.heard(sndLand), 1);
   EXPECT_TRUE(play.dying());
   EXPECT_TRUE(isWithin(play.player().theta, half.t, 0.5));
+  EXPECT_EQ(play.player().r, play.level().startPlanet().r);
 }
 
 TEST(TwinHalves, ABrokenSpotIsATrap) {
