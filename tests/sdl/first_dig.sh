@@ -61,6 +61,10 @@ waitFor "the X server" test -s "$scratch/display"
 DISPLAY=:$(cat "$scratch/display")
 export DISPLAY
 
+# SDL never shuts D-Bus down. Under the sanitizers, any other leak fails the test.
+echo leak:libdbus-1 >"$scratch/leaks"
+export LSAN_OPTIONS="suppressions=$scratch/leaks"
+
 : >"$log"
 XDG_DATA_HOME=$scratch SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy SDL_LOGGING=1 "$game" >"$log" 2>&1 &
 player=$!
