@@ -13,8 +13,9 @@ namespace talven::art {
 namespace {
 
 constexpr double glyphDetail = 96;  // texels per em
-// Distances are held to this many texels, which is enough to smooth an edge at any useful size.
-constexpr double range = 8;
+// Distances are held to this many texels: enough to smooth an edge at any useful size, and for the
+// renderer to tell that a cell of its grid is far from one.
+constexpr double range = 16;
 // Keeps the filtering of one field from reading its neighbour.
 constexpr int gutter = 1;
 

@@ -17,13 +17,14 @@ class Texels {
   Texels(const Texels&) = delete;
   Texels& operator=(const Texels&) = delete;
 
-  const void* data() const { return data_; }
+  // Its half floats, in rows from the top.
+  const std::uint16_t* page(std::size_t number) const {
+    return static_cast<const std::uint16_t*>(data_) + number * Atlas::pageSize * Atlas::pageSize;
+  }
 
   // The distance to the ink's edge at one of a quad's texels.
   float at(const AtlasQuad& quad, int x, int y) const {
-    constexpr std::size_t row = Atlas::pageSize;
-    const std::size_t index = (quad.page * row + quad.y + y) * row + quad.x + x;
-    return fromHalf(static_cast<const std::uint16_t*>(data_)[index]);
+    return fromHalf(page(quad.page)[(quad.y + y) * Atlas::pageSize + quad.x + x]);
   }
 
  private:

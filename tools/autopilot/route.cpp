@@ -12,11 +12,14 @@ void append(Route& route, const Move& move) {
   }
 }
 
-void follow(Session& session, const Route& route) {
+void follow(Session& session, const Route& route, const std::function<void()>& afterStep) {
   for (const Move& move : route) {
     if (move.held) session.hold(*move.held);
     if (move.action) session.press(Key::space);
-    session.step(move.steps);
+    for (int i = 0; i < move.steps; ++i) {
+      session.step();
+      if (afterStep) afterStep();
+    }
     if (move.held) session.release(*move.held);
   }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -22,6 +23,6 @@ using Route = std::vector<Move>;
 void append(Route& route, const Move& move);
 
 // Plays a route, and lets go of the keys.
-void follow(Session& session, const Route& route);
+void follow(Session& session, const Route& route, const std::function<void()>& afterStep = {});
 
 }  // namespace talven

@@ -80,12 +80,11 @@ void Watch::check() {
 void Watch::checkMesh() {
   session_.draw(picture_);
   const render::Mesh& mesh = mesher_.build(picture_);
-  for (const render::Vertex& v : mesh.vertices) {
-    require(areFinite(v.position) && areFinite(v.local) && areFinite(v.ramps) && areFinite(v.form),
+  for (const render::Quad& quad : mesh.quads) {
+    for (const render::Vertex& v : quad) {
+      require(areFinite(v.position) && areFinite(v.local) && areFinite(v.ramps) && areFinite(v.form),
             "A vertex is not finite");
-  }
-  for (const std::uint32_t index : mesh.indices) {
-    require(index < mesh.vertices.size(), "A triangle lacks a vertex");
+    }
   }
 }
 

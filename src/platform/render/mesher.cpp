@@ -8,7 +8,7 @@
 namespace talven::render {
 namespace {
 
-// Each row of cells costs triangles, while narrow columns cost little and hug an edge more closely.
+// Each row of cells costs quads, while narrow columns cost little and hug an edge more closely.
 constexpr Vec2 cellPixels{8, 16};
 // Up to this many cells, one quad is cheaper than the several that would follow a mark's edge.
 constexpr int fewFigureCells = 32;
@@ -16,79 +16,6 @@ constexpr int fewStampCells = 200;
 
 Shading edgeShading(const Mark& mark) {
   return std::holds_alternative<Stamp>(mark.shape) ? Shading::field : Shading::edge;
-}
-
-float narrow(double value) { return static_cast<float>(value); }
-std::array<float, 2> narrow(Vec2 v) { return {narrow(v.x), narrow(v.y)}; }
-
-Vertex paintedVertex(Paint paint) {
-  const auto alpha = static_cast<std::uint8_t>(paint.alpha * 255 + 0.5);
-  return {.color = {paint.color.r, paint.color.g, paint.color.b, alpha}};
-}
-
-// A convex polygon that starts as a rectangle and is cut by up to four lines.
-struct Outline {
-  std::array<Vec2, 12> corners{};
-  std::size_t count = 0;
-
-  // Keeps the part in which the linear function `depth` is not negative.
-  template <class Depth>
-  void cut(Depth depth) {
-    Outline kept;
-    for (std::size_t i = 0; i < count && kept.count + 2 <= corners.size(); ++i) {
-      const Vec2 from = corners[i];
-      const Vec2 to = corners[(i + 1) % count];
-      const double a = depth(from);
-      const double b = depth(to);
-      if (a >= 0) kept.corners[kept.count++] = from;
-      if (a * b < 0) kept.corners[kept.count++] = from + (to - from) * (a / (a - b));
-    }
-    *this = kept;
-  }
-};
-
-Outline outlineOf(const Stamp& stamp, const Bounds& area) {
-  Outline outline{.count = 4};
-  std::ranges::copy(stamp.corners(), outline.corners.begin());
-  outline.cut([&](Vec2 p) { return p.x - area.min.x; });
-  outline.cut([&](Vec2 p) { return area.max.x - p.x; });
-  outline.cut([&](Vec2 p) { return p.y - area.min.y; });
-  outline.cut([&](Vec2 p) { return area.max.y - p.y; });
-  return outline;
-}
-
-void addFlatVertices(std::vector<Vertex>& out, Vertex vertex, const Bounds& area) {
-  for (const Vec2 corner : area.corners()) {
-    vertex.position = narrow(corner);
-    out.push_back(vertex);
-  }
-}
-
-void addEdgeVertices(std::vector<Vertex>& out, Vertex vertex, const Bounds& area,
-                     const Figure& figure) {
-  const Vec2 anchor = figure.anchor(area);
-  const std::array ramps = figure.ramps(anchor);
-  vertex.form = {narrow(ramps[0].bend), narrow(ramps[1].bend), narrow(figure.isPinched()),
-                 narrow(figure.isReflex())};
-  for (const Vec2 corner : area.corners()) {
-    const Vec2 local = corner - anchor;
-    vertex.position = narrow(corner);
-    vertex.local = narrow(local);
-    for (std::size_t i = 0; i < ramps.size(); ++i) vertex.ramps[i] = narrow(ramps[i].at(local));
-    out.push_back(vertex);
-  }
-}
-
-void addFieldVertices(std::vector<Vertex>& out, Vertex vertex, const Bounds& area,
-                      const Stamp& stamp) {
-  vertex.form = {narrow(stamp.pixelsPerTexel()), narrow(stamp.quad().page)};
-  const Vec2 onPage{static_cast<double>(stamp.quad().x), static_cast<double>(stamp.quad().y)};
-  const Outline outline = outlineOf(stamp, area);
-  for (const Vec2 corner : std::span(outline.corners).first(outline.count)) {
-    vertex.position = narrow(corner);
-    vertex.local = narrow((onPage + stamp.texelAt(corner)) / Atlas::pageSize);
-    out.push_back(vertex);
-  }
 }
 
 }  // namespace
@@ -99,13 +26,12 @@ const Mesh& Mesher::build(const Picture& picture) {
   layBackground(picture.background());
 
   mesh_.clearColor = commonestFill();
-  mesh_.vertices.clear();
-  mesh_.indices.clear();
+  mesh_.quads.clear();
   mesh_.batches.clear();
   for (const Patch& patch : fills_) {
-    if (patch.mark->paint.color != mesh_.clearColor) emit(patch);
+    if (patch.mark->paint.color != mesh_.clearColor) mesh_.add(patch);
   }
-  for (const Patch& patch : blends_ | std::views::reverse) emit(patch);
+  for (const Patch& patch : blends_ | std::views::reverse) mesh_.add(patch);
   return mesh_;
 }
 
@@ -224,30 +150,6 @@ Color Mesher::commonestFill() const {
     }
   }
   return leader;
-}
-
-void Mesher::emit(const Patch& patch) {
-  const std::size_t before = mesh_.vertices.size();
-  const Vertex vertex = paintedVertex(patch.mark->paint);
-  if (patch.shading == Shading::field) {
-    addFieldVertices(mesh_.vertices, vertex, patch.area, std::get<Stamp>(patch.mark->shape));
-  } else if (patch.shading == Shading::edge) {
-    addEdgeVertices(mesh_.vertices, vertex, patch.area, std::get<Figure>(patch.mark->shape));
-  } else {
-    addFlatVertices(mesh_.vertices, vertex, patch.area);
-  }
-  addFan(mesh_.vertices.size() - before, patch.shading);
-}
-
-// Over the last `corners` vertices.
-void Mesher::addFan(std::size_t corners, Shading shading) {
-  std::vector<Batch>& batches = mesh_.batches;
-  if (batches.empty() || batches.back().shading != shading) batches.push_back({shading});
-  const auto first = static_cast<std::uint32_t>(mesh_.vertices.size() - corners);
-  for (std::uint32_t i = 2; i < corners; ++i) {
-    mesh_.indices.insert(mesh_.indices.end(), {first, first + i - 1, first + i});
-    batches.back().indexCount += 3;
-  }
 }
 
 }  // namespace talven::render

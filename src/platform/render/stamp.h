@@ -3,7 +3,7 @@
 #include <array>
 
 #include "platform/atlas.h"
-#include "platform/vec2.h"
+#include "platform/render/figure.h"
 
 namespace talven {
 class Texels;
@@ -19,8 +19,12 @@ class Stamp {
 
   const AtlasQuad& quad() const { return *quad_; }
   std::array<Vec2, 4> corners() const;
-  Vec2 texelAt(Vec2 pixel) const;
-  double pixelsPerTexel() const;
+  Vec2 texelAt(Vec2 pixel) const {
+    return {dot(pixel - corner_, perColumn_), dot(pixel - corner_, perRow_)};
+  }
+  double pixelsPerTexel() const { return pixelsPerTexel_; }
+  // Whether all of `area` lies on the quad.
+  bool holds(const Bounds& area) const;
 
   // Positive in the ink, and never farther from 0 than the ink's edge is.
   double depthAt(Vec2 pixel, const Texels& texels) const;
@@ -30,7 +34,10 @@ class Stamp {
   Vec2 corner_;
   Vec2 across_;
   Vec2 down_;
-  Vec2 texelSize_;
+  Vec2 perColumn_;  // how a texel's column and row grow with the pixel
+  Vec2 perRow_;
+  double pixelsPerTexel_;
+  double shorterSide_;  // of a texel, in pixels
 };
 
 }  // namespace talven::render

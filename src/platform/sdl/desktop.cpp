@@ -78,6 +78,7 @@ class Desktop {
   DiskStorage storage_{findSaveDir(log_), log_};
   DesktopHost host_{storage_, log_};
   Platform platform_{log_, window_, host_, storage_, mixer_, atlas_};
+  bool hasDrawn_ = false;
 };
 
 void Desktop::run(Program& program) {
@@ -119,14 +120,14 @@ void Desktop::draw(const Program& program) {
   program.draw(picture_);
   renderer_.draw(picture_, box);
   window_.present();
+  if (!std::exchange(hasDrawn_, true)) log_.debug(firstFrameNote);
 }
 
 }  // namespace
 
 int runOnDesktop(const std::function<std::unique_ptr<Program>(Platform&)>& makeProgram) {
   SDL_SetHint(SDL_HINT_APP_NAME, programName);
-  // Through GLX, a missing driver ends the program inside Xlib before it can say what is wrong.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+  setGlHints();
   int exitCode = 0;
   try {
     Desktop desktop;

@@ -20,6 +20,11 @@ Vec2 sizeOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
 
 }  // namespace
 
+void setGlHints() {
+  // Through GLX, a missing driver ends the program inside Xlib before it can say what is wrong.
+  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
+}
+
 Subsystem::Subsystem(unsigned flags) : flags_(SDL_InitSubSystem(flags) == 0 ? flags : 0) {}
 
 Subsystem::~Subsystem() { SDL_QuitSubSystem(flags_); }

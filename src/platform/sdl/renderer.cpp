@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
 #include <cstddef>
 #include <stdexcept>
 #include <string>
@@ -15,9 +16,14 @@ namespace {
 using render::Shading;
 using render::Vertex;
 
+// A software GL cuts a longer call into pieces, and not between two quads.
+constexpr std::size_t quadsPerCall = 170;
+constexpr std::array<std::uint32_t, 6> quadTriangles{0, 1, 2, 0, 2, 3};
+
 constexpr const char* preamble = "#version 300 es\nprecision highp float;\n";
 
-// See Vertex for what the attributes hold.
+// See Vertex for what the attributes hold. Those that are the same at all corners are still not
+// `flat`, which would keep a software GL from its quick way with rectangles (see Mesh).
 constexpr const char* vertexShader = R"(
 uniform vec2 screenSize;
 layout(location = 0) in vec2 position;
@@ -25,10 +31,10 @@ layout(location = 1) in vec4 inColor;
 layout(location = 2) in vec2 inLocal;
 layout(location = 3) in vec4 inRamps;
 layout(location = 4) in vec4 inForm;
-flat out vec4 color;
+out vec4 color;
 out vec2 local;
 out vec4 ramps;
-flat out vec4 form;
+out vec4 form;
 void main() {
   gl_Position = vec4((position / screenSize - 0.5) * vec2(2.0, -2.0), 0.0, 1.0);
   color = inColor;
@@ -38,16 +44,16 @@ void main() {
 })";
 
 constexpr const char* flatShader = R"(
-flat in vec4 color;
+in vec4 color;
 out vec4 result;
 void main() { result = color; })";
 
 // Between two edges that face each other the coverages add, which keeps a thin line's weight.
 constexpr const char* edgeShader = R"(
-flat in vec4 color;
+in vec4 color;
 in vec2 local;
 in vec4 ramps;
-flat in vec4 form;
+in vec4 form;
 out vec4 result;
 void main() {
   vec4 inside = clamp(ramps - vec4(form.xy * dot(local, local), 0.0, 0.0), 0.0, 1.0);
@@ -57,13 +63,13 @@ void main() {
 })";
 
 constexpr const char* fieldShader = R"(
-uniform highp sampler2DArray pages;
-flat in vec4 color;
+uniform highp sampler2D page;
+in vec4 color;
 in vec2 local;
-flat in vec4 form;
+in vec4 form;
 out vec4 result;
 void main() {
-  float depth = texture(pages, vec3(local, form.y)).r;
+  float depth = texture(page, local).r;
   result = vec4(color.rgb, color.a * clamp(0.5 + depth * form.x, 0.0, 1.0));
 })";
 
@@ -99,21 +105,38 @@ void bindBuffers() {
   attribute(4, 4, GL_FLOAT, offsetof(Vertex, form));
 }
 
-void bindPages(const Texels& texels, int count) {
+GLuint uploadPage(const std::uint16_t* texels) {
   GLuint texture = 0;
   glGenTextures(1, &texture);
-  glBindTexture(GL_TEXTURE_2D_ARRAY, texture);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexImage3D(GL_TEXTURE_2D_ARRAY, 0, GL_R16F, Atlas::pageSize, Atlas::pageSize, count, 0, GL_RED,
-               GL_HALF_FLOAT, texels.data());
+  glBindTexture(GL_TEXTURE_2D, texture);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R16F, Atlas::pageSize, Atlas::pageSize, 0, GL_RED,
+               GL_HALF_FLOAT, texels);
+  return texture;
 }
 
 template <class Item>
-void upload(GLenum buffer, const std::vector<Item>& items) {
+void upload(GLenum buffer, const std::vector<Item>& items, GLenum usage) {
   glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(Item)), items.data(),
-               GL_STREAM_DRAW);
+usage);
+}
+
+void uploadIndices(std::size_t quadCount) {
+  std::vector<std::uint32_t> indices;
+  for (std::uint32_t quad = 0; quad < quadCount; ++quad) {
+    for (const std::uint32_t corner : quadTriangles) indices.push_back(quad * 4 + corner);
+  }
+  upload(GL_ELEMENT_ARRAY_BUFFER, indices, GL_STATIC_DRAW);
+}
+
+void drawQuads(std::size_t first, std::size_t end) {
+  for (; first < end; first += quadsPerCall) {
+    const std::size_t count = std::min(end - first, quadsPerCall) * quadTriangles.size();
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(count), GL_UNSIGNED_INT,
+                   bufferOffset(first * sizeof quadTriangles));
+  }
 }
 
 void clear(Color color) {
@@ -140,8 +163,7 @@ void beginFrame(const Letterbox& box, Color clearColor) {
 }  // namespace
 
 Renderer::Renderer(const Atlas& atlas)
-    : texels_(atlas), flat_(link(flatShader)), edge_(link(edgeShader)), field_(link(fieldShader)) {
-  bindPages(texels_, atlas.pageCount());
+    : texels_(atlas), pages_(atlas.pageCount()), flat_(link(flatShader)), edge_(link(edgeShader)), field_(link(fieldShader)) {
   bindBuffers();
   glDisable(GL_DITHER);
   // The window's own alpha stays 1, or a compositor would show the desktop through the edges.
@@ -151,16 +173,32 @@ Renderer::Renderer(const Atlas& atlas)
 void Renderer::draw(const render::Picture& picture, const Letterbox& box) {
   const render::Mesh& mesh = mesher_.build(picture);
   const ExcuseDriverLeaks excuse{};
+  preloadPage();
   beginFrame(box, mesh.clearColor);
-  upload(GL_ARRAY_BUFFER, mesh.vertices);
-  upload(GL_ELEMENT_ARRAY_BUFFER, mesh.indices);
+  upload(GL_ARRAY_BUFFER, mesh.quads, GL_STREAM_DRAW);
+  if (mesh.quads.size() > indexedQuads_) {
+    indexedQuads_ = 2 * mesh.quads.size();
+    uploadIndices(indexedQuads_);
+  }
   std::size_t first = 0;
   for (const render::Batch& batch : mesh.batches) {
     use(batch.shading, picture.screen().size());
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.indexCount), GL_UNSIGNED_INT,
-                   bufferOffset(first * sizeof(mesh.indices[0])));
-    first += batch.indexCount;
+    if (batch.shading == Shading::field) bindPage(batch.page);
+    drawQuads(first, first + batch.quadCount);
+    first += batch.quadCount;
   }
+}
+
+// All pages at once would hold up the first frame, and a page that waited for its first sprite
+// would cause a hitch in play. So each of the frames after the first brings one in.
+void Renderer::preloadPage() {
+  if (frames_ > 0 && frames_ <= pages_.size()) bindPage(frames_ - 1);
+  ++frames_;
+}
+
+void Renderer::bindPage(std::size_t page) {
+  if (pages_[page] == 0) pages_[page] = uploadPage(texels_.page(page));
+  glBindTexture(GL_TEXTURE_2D, pages_[page]);
 }
 
 Renderer::Shader Renderer::link(const char* fragmentSource) {

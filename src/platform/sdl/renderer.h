@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "platform/letterbox.h"
 #include "platform/render/mesher.h"
 
@@ -21,12 +23,17 @@ class Renderer {
 
   static Shader link(const char* fragmentSource);
   void use(render::Shading shading, Vec2 screen) const;
+  void preloadPage();
+  void bindPage(std::size_t page);
 
   Texels texels_;
   render::Mesher mesher_{texels_};
+  std::vector<unsigned> pages_;  // their textures; 0 until uploaded
+  std::size_t frames_ = 0;
   Shader flat_;
   Shader edge_;
   Shader field_;
+  std::size_t indexedQuads_ = 0;  // how many the index buffer is good for
 };
 
 }  // namespace talven
