@@ -21,6 +21,7 @@ export ASAN_OPTIONS=detect_leaks=0
 
 expect "no display" -u DISPLAY SDL_VIDEODRIVER=x11 "$game"
 expect "OpenGL ES 3" SDL_VIDEODRIVER=dummy "$game"
+expect "OpenGL ES 3" SDL_VIDEODRIVER=x11 LIBGL_DRIVERS_PATH="$scratch" xvfb-run -a "$game"
 
 cp "$game" "$scratch/talven"
 expect "data files are missing" "$scratch/talven"

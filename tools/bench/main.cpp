@@ -64,7 +64,6 @@ void registerAll(const std::vector<Scene>& scenes) {
 }
 
 void run() {
-  setGlHints();
   // Nothing here reads events, so SDL must not turn Ctrl+C into one.
   SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
   const Subsystem video{SDL_INIT_VIDEO};

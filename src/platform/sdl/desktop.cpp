@@ -127,7 +127,6 @@ void Desktop::draw(const Program& program) {
 
 int runOnDesktop(const std::function<std::unique_ptr<Program>(Platform&)>& makeProgram) {
   SDL_SetHint(SDL_HINT_APP_NAME, programName);
-  setGlHints();
   int exitCode = 0;
   try {
     Desktop desktop;

@@ -1,6 +1,7 @@
 #include "platform/sdl/gl_window.h"
 
 #include <SDL.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
 #include <stdexcept>
@@ -11,6 +12,19 @@
 namespace talven {
 namespace {
 
+// With no GL driver, GLX ends the program inside Xlib before it can say what is wrong. EGL does
+// not, but a software GL then sends each frame to the X server without shared memory.
+class SurviveXErrors {
+ public:
+  SurviveXErrors() : before_(XSetErrorHandler([](Display*, XErrorEvent*) { return 0; })) {}
+  ~SurviveXErrors() { XSetErrorHandler(before_); }
+  SurviveXErrors(const SurviveXErrors&) = delete;
+  SurviveXErrors& operator=(const SurviveXErrors&) = delete;
+
+ private:
+  XErrorHandler before_;
+};
+
 Vec2 sizeOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
   int width = 0;
   int height = 0;
@@ -20,11 +34,6 @@ Vec2 sizeOf(SDL_Window* window, void (*measure)(SDL_Window*, int*, int*)) {
 
 }  // namespace
 
-void setGlHints() {
-  // Through GLX, a missing driver ends the program inside Xlib before it can say what is wrong.
-  SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
-}
-
 Subsystem::Subsystem(unsigned flags) : flags_(SDL_InitSubSystem(flags) == 0 ? flags : 0) {}
 
 Subsystem::~Subsystem() { SDL_QuitSubSystem(flags_); }
@@ -32,6 +41,7 @@ Subsystem::~Subsystem() { SDL_QuitSubSystem(flags_); }
 GlWindow::GlWindow(const char* title, Vec2 size)
     : window_(nullptr, SDL_DestroyWindow), context_(nullptr, SDL_GL_DeleteContext) {
   const ExcuseDriverLeaks excuse{};
+  const SurviveXErrors survive;
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);

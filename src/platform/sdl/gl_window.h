@@ -8,9 +8,6 @@ struct SDL_Window;
 
 namespace talven {
 
-// Call this before SDL's video starts.
-void setGlHints();
-
 // Keeps some of SDL's subsystems running for as long as it lives.
 class Subsystem {
  public:
