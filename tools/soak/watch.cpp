@@ -17,6 +17,7 @@ constexpr int deathSeconds = 20;
 constexpr int winSeconds = 60;
 constexpr int tallySeconds = 120;
 constexpr int finalSceneSeconds = 600;
+constexpr int circlesPerSecond = 10;  // a third of the tally's pace
 
 constexpr std::array menuNames{"options", "levels", "colors", "credits", "play", "other mode"};
 
@@ -46,10 +47,12 @@ void lookAtRun(const Game& game, const objVorlGame& run, auto see) {
   see(name);
   if (run.planet().row >= UNLOCKSCORE) see(name + ": ultra");
   if (!run.death()) return;
-  if (run.death()->screen().tally().phase() == DeathTally::Phase::done) {
+  const DeathScreen& screen = run.death()->screen();
+  if (screen.tally().phase() == DeathTally::Phase::done) {
     see(name + ": death screen");
   } else {
-    see(name + ": death", tallySeconds);
+    const int countSeconds = circlesFor(game.core, screen.lvlScore()) / circlesPerSecond;
+    see(name + ": death", tallySeconds + countSeconds);
   }
 }
 
@@ -82,8 +85,9 @@ void Watch::checkMesh() {
   const render::Mesh& mesh = mesher_.build(picture_);
   for (const render::Quad& quad : mesh.quads) {
     for (const render::Vertex& v : quad) {
-      require(areFinite(v.position) && areFinite(v.local) && areFinite(v.ramps) && areFinite(v.form),
-            "A vertex is not finite");
+      require(
+          areFinite(v.position) && areFinite(v.local) && areFinite(v.ramps) && areFinite(v.form),
+          "A vertex is not finite");
     }
   }
 }
