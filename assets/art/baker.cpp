@@ -181,6 +181,8 @@ void dropBlankLayers(AtlasIndex& index) {
 }
 
 void write(const std::filesystem::path& path, std::string_view bytes) {
+  // A running game has the old texels mapped, and would crash if that file were cut short.
+  std::filesystem::remove(path);
   std::ofstream file(path, std::ios::binary);
   file.write(bytes.data(), std::ssize(bytes));
   file.close();
