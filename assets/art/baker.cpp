@@ -182,11 +182,12 @@ void dropBlankLayers(AtlasIndex& index) {
 
 void write(const std::filesystem::path& path, std::string_view bytes) {
   // A running game has the old texels mapped, and would crash if that file were cut short.
-  std::filesystem::remove(path);
-  std::ofstream file(path, std::ios::binary);
+  const std::string draft = path.string() + ".new";
+  std::ofstream file(draft, std::ios::binary);
   file.write(bytes.data(), std::ssize(bytes));
   file.close();
-  if (!file) throw std::runtime_error("Cannot write " + path.string());
+  if (!file) throw std::runtime_error("Cannot write " + draft);
+  std::filesystem::rename(draft, path);
 }
 
 }  // namespace
