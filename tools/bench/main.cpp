@@ -53,7 +53,9 @@ void registerAll(const std::vector<Scene>& scenes) {
   for (const Vec2 size : windowSizes) {
     for (const Scene& scene : scenes) {
       const std::string name = std::to_string(static_cast<int>(size.y)) + "p/" + scene.name;
-      benchmark::RegisterBenchmark(name.c_str(), frames, scene, size)->Iterations(1)->UseManualTime();
+      benchmark::RegisterBenchmark(name.c_str(), frames, scene, size)
+          ->Iterations(1)
+          ->UseManualTime();
     }
   }
   for (const Scene& scene : scenes) {

@@ -21,7 +21,8 @@ void require(bool reached, const Scene& scene) {
 Scene endOfLevel(const std::string& name, StoryLevel level) {
   std::ifstream file(std::filesystem::path(TALVEN_WINS_DIR) / level.fileName());
   const Recording win = readRecording(file);
-  const Scene scene{name, atLevel(level.core, level.level), win.seed, win.route, 10 * seconds, true};
+  const Scene scene{name, atLevel(level.core, level.level), win.seed, win.route, 10 * seconds,
+                    true};
   require(!win.route.empty(), scene);
   return scene;
 }
@@ -70,7 +71,8 @@ Scene rainbow() {
 // Two planets to a row, and of the first 40 seeds the one whose web costs the most.
 Scene vorlaneRun() {
   constexpr int goalRow = 40;
-  Scene scene{.name = "vorlane", .start = atRun(4), .seed = 15, .frames = 8 * seconds, .isPlay = true};
+  Scene scene{
+      .name = "vorlane", .start = atRun(4), .seed = 15, .frames = 8 * seconds, .isPlay = true};
   Session session{scene.start, scene.seed};
   const std::optional<Route> route =
       findRoute(session.app(), [](const Game& game) { return judgeRun(game, goalRow); });

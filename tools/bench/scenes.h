@@ -4,8 +4,8 @@
 #include <string>
 #include <vector>
 
-#include "autopilot/route.h"
 #include "app/app.h"
+#include "autopilot/route.h"
 
 namespace talven {
 

@@ -42,9 +42,9 @@ Quad edgeQuad(Vertex vertex, const Bounds& area, const Figure& figure) {
   const std::array corners = area.corners();
   for (std::size_t i = 0; i < quad.size(); ++i) quad[i].local = narrow(corners[i] - anchor);
   for (std::size_t r = 0; r < ramps.size(); ++r) {
-    const std::array values = atCorners(ramps[r].at(area.min - anchor),
-                                        ramps[r].slope.x * area.size().x,
-                                        ramps[r].slope.y * area.size().y);
+    const std::array values =
+        atCorners(ramps[r].at(area.min - anchor), ramps[r].slope.x * area.size().x,
+                  ramps[r].slope.y * area.size().y);
     for (std::size_t i = 0; i < quad.size(); ++i) quad[i].ramps[r] = values[i];
   }
   return quad;

@@ -119,8 +119,7 @@ GLuint uploadPage(const std::uint16_t* texels) {
 
 template <class Item>
 void upload(GLenum buffer, const std::vector<Item>& items, GLenum usage) {
-  glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(Item)), items.data(),
-usage);
+  glBufferData(buffer, static_cast<GLsizeiptr>(items.size() * sizeof(Item)), items.data(), usage);
 }
 
 void uploadIndices(std::size_t quadCount) {
@@ -163,7 +162,11 @@ void beginFrame(const Letterbox& box, Color clearColor) {
 }  // namespace
 
 Renderer::Renderer(const Atlas& atlas)
-    : texels_(atlas), pages_(atlas.pageCount()), flat_(link(flatShader)), edge_(link(edgeShader)), field_(link(fieldShader)) {
+    : texels_(atlas),
+      pages_(atlas.pageCount()),
+      flat_(link(flatShader)),
+      edge_(link(edgeShader)),
+      field_(link(fieldShader)) {
   bindBuffers();
   glDisable(GL_DITHER);
   // The window's own alpha stays 1, or a compositor would show the desktop through the edges.
