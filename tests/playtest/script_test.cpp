@@ -142,6 +142,7 @@ TEST(Script, WatchingAndListeningWriteFilesAndChangeNothing) {
   const std::string sound = contents(wav);
   constexpr std::size_t headerBytes = 44;
   EXPECT_EQ(sound.size(), headerBytes + 2 * 44100 * 4);
+  EXPECT_NE(sound.find_first_not_of('\0', headerBytes), std::string::npos) << "it is silent";
 }
 
 }  // namespace
