@@ -23,6 +23,14 @@ double orbitInReach(const Level& level, double r);
 // The middle of the first character, were it inside the start planet.
 Vec2 middleInArena(const Level& level);
 
+// How a boss turns its face back up and comes to the screen's centre: `turnDivisor` eases its
+// facing, and its place snaps at `snap` pixels.
+struct Glide {
+  double turnDivisor = 8;
+  double snap = 5;
+};
+void glideToCentre(const Game& game, objPlanet& body, Glide glide = {});
+
 // After a death the characters slide to the start planet's gap by the long way round.
 void sendBackToStart(Level& level);
 

@@ -51,11 +51,6 @@ void disarmRim(Game& game, objPlanet& planet) {
   planet.spikes.clear();
 }
 
-void returnToCentre(const Game& game, objPlanet& body) {
-  body.t = game.animateTo(body.t, pi / 2, 8, 0.01);
-  body.pos = game.animateTo(body.pos, game.screen.centre(), 8, 5);
-}
-
 void silence(Game& game) {
   stopSound(game, sndBossIdle);
   stopSound(game, sndBossCry);
@@ -108,7 +103,7 @@ void objBossPlanet::behave(Game& game, Level& level) {
 
 void objBossPlanet::settleDown(const Game& game, Level& level) {
   cryTimer_ = game.animateTo(cryTimer_, 0, 4, 0.01);
-  returnToCentre(game, level.planets[body_]);
+  glideToCentre(game, level.planets[body_]);
   face_.rewind(game);
   level.startPlanet().gaps[0].invertTarget = INVERTARC;
 }
@@ -150,13 +145,14 @@ void objBossPlanet::idle(Game& game, objPlanet& body) {
 }
 
 void objBossPlanet::suffer(Game& game, Level& level) {
-  returnToCentre(game, level.planets[body_]);
+  glideToCentre(game, level.planets[body_]);
   switch (hurt_.step(game, bossDying_)) {
     case Hurt::Event::consequence:
       bossDying_ = bHealth_ == 0;
       if (!bossDying_) armRim(level.startPlanet(), 2 * (fullHealth - bHealth_));
       break;
-    case Hurt::Event::recovery:
+    case Hurt::Event::over:
+      hurt_.recover();
       face_.frame = recoverFrames.start;
       keepLooping(game, sndBossIdle);
       break;

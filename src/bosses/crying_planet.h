@@ -54,7 +54,7 @@ class objBossPlanet final : public Fight {
   bool crying_ = false;
   double cryTimer_ = 0;  // ticks into the cry or the pause
   BossFace face_;
-  Wake wake_{sndBossIdle, 30};
+  Wake wake_{Wake::slow(sndBossIdle, 30)};
   Hurt hurt_;
   Tears tears_{{.tearDist = 68, .tearInterval = 5, .killRadius = 32}};
   MouthDive dive_{MouthDive::Ending::backOut, 1};

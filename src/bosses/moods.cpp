@@ -25,12 +25,8 @@ void BossFace::scream(Game& game, int end, bool dying) {
 void BossFace::rewind(const Game& game) { frame = game.linLerp(frame, 0, 1); }
 
 bool Wake::step(Game& game, BossFace& face) {
-  constexpr double groanAt = 65;
-  if (startDelay_ <= 0) return false;
-  if (startDelay_ == groanAt) playSound(game, sndBossWake);
-  if (startDelay_ == awakeAt) playMusic(game);
-  if (startDelay_ == voiceAt_) playSoundLoop(game, voice_);
-
+  if (over()) return false;
+  cue(game);
   if (!stirring()) {
     face.sleep();
   } else if (!eyesOpen() && face.frame < frameAwake) {
@@ -40,7 +36,18 @@ bool Wake::step(Game& game, BossFace& face) {
     stopSound(game, sndBossWake);
     face.hold();
   }
-  startDelay_ -= game.gameSpeed;
+  return countDown(game);
+}
+
+void Wake::cue(Game& game) const {
+  if (startDelay_ == marks_.groanAt) playSound(game, sndBossWake);
+  if (startDelay_ == marks_.musicAt) playMusic(game);
+  if (marks_.voice && startDelay_ == marks_.voiceAt) playSoundLoop(game, *marks_.voice);
+}
+
+bool Wake::countDown(const Game& game) {
+  if (over()) return false;
+  startDelay_ -= marks_.inSteps ? 1 : game.gameSpeed;
   return true;
 }
 
@@ -50,9 +57,7 @@ Hurt::Event Hurt::step(const Game& game, bool dying) {
   if (hurtTimer >= hurtActionTime && !std::exchange(hurtActionDone, true)) {
     return Event::consequence;
   }
-  if (hurtTimer < hurtLength || dying) return Event::none;
-  *this = {};
-  return Event::recovery;
+  return hurtTimer < hurtLength || dying ? Event::none : Event::over;
 }
 
 }  // namespace talven

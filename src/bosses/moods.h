@@ -38,42 +38,69 @@ class BossFace {
   std::optional<double> nextSpeed_;
 };
 
-// The first two bosses' wake. It happens once: after a death they fight as soon as they are woken.
+// A boss's wake: a countdown from the first time it is woken, with its groan, the music and its
+// voice at marks along the way. It happens once: after a death a boss fights as soon as it is
+// woken.
 class Wake {
  public:
   static constexpr int frameAwake = 4;
 
-  // The boss's `voice` starts to loop when `voiceAt` ticks are left.
-  Wake(Sound voice, double voiceAt) : voice_(voice), voiceAt_(voiceAt) {}
+  struct Marks {
+    double startDelay;
+    bool inSteps = false;           // counted in steps rather than in ticks
+    std::optional<double> groanAt;  // when sndBossWake plays
+    double musicAt = 0;
+    std::optional<Sound> voice;  // starts to loop at `voiceAt`
+    double voiceAt = 0;
+    // The face is blank until `stirAt`, then opens slowly, shaking the screen, until `awakeAt`.
+    double stirAt = 0;
+    double awakeAt = 0;
+  };
 
-  // For a boss that is not asleep. True while it is still waking.
+  // The first two bosses' wake, in ticks.
+  static constexpr Marks slow(Sound voice, double voiceAt) {
+    return {.startDelay = 120,
+            .groanAt = 65,
+            .musicAt = 30,
+            .voice = voice,
+            .voiceAt = voiceAt,
+            .stirAt = 60,
+            .awakeAt = 30};
+  }
+
+  explicit Wake(const Marks& marks) : marks_(marks), startDelay_(marks.startDelay) {}
+
+  // For a boss that is not asleep: plays what is due, opens the face and counts on. True while it
+  // is still waking.
   bool step(Game& game, BossFace& face);
+  // Plays what is due at this count.
+  void cue(Game& game) const;
+  // Counts on, and is true, while it is still waking.
+  bool countDown(const Game& game);
 
-  bool stirring() const { return startDelay_ < stirAt; }
+  bool over() const { return startDelay_ <= 0; }
+  bool stirring() const { return startDelay_ < marks_.stirAt; }
   // Its eyes are open, and the face is the boss's own to animate.
-  bool eyesOpen() const { return startDelay_ <= awakeAt; }
+  bool eyesOpen() const { return startDelay_ <= marks_.awakeAt; }
 
  private:
-  static constexpr double stirAt = 60;
-  static constexpr double awakeAt = 30;
-
-  Sound voice_;
-  double voiceAt_;
-  double startDelay_ = 120;
+  Marks marks_;
+  double startDelay_;
 };
 
 // The time after a strike.
 struct Hurt {
   static constexpr double hurtActionTime = 30;
   static constexpr double hurtLength = 45;
-  enum class Event { none, consequence, recovery };
+  enum class Event { none, consequence, over };
 
   bool isHurt = false;
   double hurtTimer = 0;
   bool hurtActionDone = false;
 
-  // A `dying` boss does not recover.
+  // A `dying` boss's hurt is never over. Once it is, a boss recovers (`recover`), or dies.
   Event step(const Game& game, bool dying);
+  void recover() { *this = {}; }
 };
 
 }  // namespace talven

@@ -113,9 +113,7 @@ void objBossPlanetPartner::tint(const Game& game, const Level& level) {
 }
 
 void objBossPlanetPartner::settleDown(const Game& game, Level& level) {
-  objPlanet& body = level.planets[body_];
-  body.t = game.animateTo(body.t, pi / 2, 4, 0.01);
-  body.pos = game.animateTo(body.pos, game.screen.centre(), 8, 5);
+  glideToCentre(game, level.planets[body_], {.turnDivisor = 4});
   face_.rewind(game);
   forEachRing(game, level, shrinkRing);
 }
@@ -143,11 +141,10 @@ void objBossPlanetPartner::behave(Game& game, Level& level) {
 }
 
 void objBossPlanetPartner::suffer(const Game& game, objPlanet& body) {
-  // Its hurt runs at twice the speed of the others'.
-  if (hurt_.hurtTimer + game.gameSpeed >= Hurt::hurtLength) bossDying_ = true;
-  hurt_.hurtTimer += 2 * game.gameSpeed;
-  body.t = game.animateTo(body.t, pi / 2, 8, 0.01);
-  body.pos = game.animateTo(body.pos, game.screen.centre(), 8, 1);
+  // It does not recover: its hurt ends in its death. And the hurt runs at twice the others' speed.
+  if (hurt_.step(game, bossDying_) == Hurt::Event::over) bossDying_ = true;
+  hurt_.hurtTimer += game.gameSpeed;
+  glideToCentre(game, body, {.snap = 1});
   dive_.mouth = nestedFaces.mouth(body.pos, body.scale);
 }
 

@@ -46,7 +46,7 @@ class objBossPlanetPartner final : public Fight {
   double redAlpha_ = 0;
   double cryTimer_ = 0;
   BossFace face_;
-  Wake wake_{sndBossCry, 20};
+  Wake wake_{Wake::slow(sndBossCry, 20)};
   Hurt hurt_;
   Tears tears_{{.tearDist = 32, .tearInterval = 5, .killRadius = 16}};
   MouthDive dive_{MouthDive::Ending::backOut, 0.995};

@@ -67,29 +67,19 @@ void objBossPlanet2::step(Game& game, Level& level) {
 void objBossPlanet2::behave(Game& game, Level& level) {
   const bool undug = isUndug(level.planets[parent_]);
   if (undug && parent_ == level.start) return face_.sleep();
-  if (wake(game) || game.gamePaused) return;
+  // Its wake plays among the frames of its rest.
+  if (wake_.stirring()) chooseFrames(game);
+  if (wake_.step(game, face_) || game.gamePaused) return;
 
   if (!hurt_.isHurt && !undug) attack(game, level);
   switch (hurt_.step(game, bossDying_)) {
     case Hurt::Event::consequence: bossDying_ = bHealth_ == 0; break;
-    case Hurt::Event::recovery: face_.frame = recoverFrames.start; break;
+    case Hurt::Event::over:
+      hurt_.recover();
+      face_.frame = recoverFrames.start;
+      break;
     case Hurt::Event::none: break;
   }
-}
-
-// True while it is still waking.
-bool objBossPlanet2::wake(Game& game) {
-  constexpr int groanAt = 35, stirAt = 30, musicAt = 20;
-  if (startDelay_ == groanAt) playSound(game, sndBossWake);
-  if (startDelay_ == musicAt) playMusic(game);
-  if (startDelay_ < stirAt) {
-    chooseFrames(game);
-  } else {
-    face_.sleep();
-  }
-  if (startDelay_ == 0) return false;
-  --startDelay_;
-  return true;
 }
 
 void objBossPlanet2::chooseFrames(Game& game) {

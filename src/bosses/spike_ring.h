@@ -33,7 +33,6 @@ class objBossPlanet2 final : public Fight {
   static constexpr int fullHealth = 3;
 
   void behave(Game& game, Level& level);
-  bool wake(Game& game);
   void chooseFrames(Game& game);
   void attack(Game& game, Level& level);
   void enterPhase(Level& level);
@@ -42,9 +41,14 @@ class objBossPlanet2 final : public Fight {
   PlanetHandle parent_;  // the ring that it attacks; the characters never stand on the boss itself
   double r_ = 0;
   int bHealth_ = fullHealth;
-  int startDelay_ = 90;    // steps
   double invertSide_ = 0;  // where the last wall opened a gap
   BossFace face_;
+  Wake wake_{{.startDelay = 90,
+              .inSteps = true,
+              .groanAt = 35,
+              .musicAt = 20,
+              .stirAt = 30,
+              .awakeAt = 30}};
   Hurt hurt_;
   RingAttacks attacks_;
   MouthDive dive_{MouthDive::Ending::inside, 1.05};

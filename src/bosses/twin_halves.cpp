@@ -37,14 +37,14 @@ FightRules objBossPlanet3::setUp(Game& game, Level& level) {
 }
 
 void objBossPlanet3::step(Game& game, Level& level) {
-  if (startDelay_ == startSteps) playMusic(game);
+  wake_.cue(game);
   chooseFrames();
   if (!game.gamePaused) behave(game, level);
   face_.advance(game);
 }
 
 void objBossPlanet3::behave(Game& game, Level& level) {
-  if (startDelay_ > 0 && --startDelay_ == 0) life_.cryTimer = cryLength;
+  if (wake_.countDown(game) && wake_.over()) life_.cryTimer = cryLength;
   for (const PlanetHandle handle : halves_) {
     objPlanet& half = level.planets[handle];
     half.t = modAngle(half.t + life_.tSpeed * game.gameSpeed);
@@ -234,7 +234,7 @@ void objBossPlanet3::drawHalf(const Game& game, const Level& level, Canvas& canv
   const bool orbiting = !level.current().isBoss;
   const Color features = palette.getColor(half.isFlipped);
   Color skin = palette.getColor(!half.isFlipped);
-  if (orbiting && startDelay_ == 0) {
+  if (orbiting && wake_.over()) {
     const double fade = life_.cryTimer / 8;
     skin = blend(skin, palette.colorRed, life_.crying ? fade : 1 - fade);
   }

@@ -21,7 +21,7 @@ class objBossPlanet3 final : public Fight {
   void drawOverCharacters(const Game& game, const Level& level, Canvas& canvas) const override;
 
   void sizePlanet(Game& game, Level& level, objPlanet& planet) override;
-  bool ignoresKeys() const override { return startDelay_ > 0; }
+  bool ignoresKeys() const override { return !wake_.over(); }
   void onLanding(Game& game, Level& level) override;
   void hitBoss(Game& game, Level& level) override;
 
@@ -36,7 +36,6 @@ class objBossPlanet3 final : public Fight {
   const OrbStream& orbs() const { return life_.orbs; }
 
  private:
-  static constexpr int startSteps = 30;
   static constexpr Tears::Kind tearKind{.tearDist = 48, .tearInterval = 8, .killRadius = 16};
 
   // What a respawn sets back.
@@ -65,7 +64,8 @@ class objBossPlanet3 final : public Fight {
 
   std::array<PlanetHandle, 2> halves_;  // character 0 lands on the first
   Life life_;
-  int startDelay_ = startSteps;
+  // It wakes at once, and the music starts in its first step.
+  Wake wake_{{.startDelay = 30, .inSteps = true, .musicAt = 30}};
   double bossDeathTimer_ = 0;  // ticks of shaking before the death zoom
   BossFace face_{1};
 };
