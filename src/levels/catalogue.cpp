@@ -44,8 +44,14 @@ RowTable buildLevel(int core, int level, Random& random) {
     case LVLCOLOR: buildLevelColor(table, level); break;
     default: buildLevelReverse(table, random); break;
   }
-  for (const Row& row : table.rows) table.totalSpikes += static_cast<int>(row.spikes.size());
+  table.totalSpikes = countLevelSpikes(table);
   return table;
+}
+
+int countLevelSpikes(const RowTable& table) {
+  int count = 0;
+  for (int i = 1; i < table.WINSCORE; ++i) count += static_cast<int>(table.rows[i].spikes.size());
+  return count;
 }
 
 }  // namespace talven

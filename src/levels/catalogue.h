@@ -10,4 +10,7 @@ namespace talven {
 // `random`.
 RowTable buildLevel(int core, int level, Random& random);
 
+// The spikes between the start and the goal planet: those of rows 1 to WINSCORE - 1.
+int countLevelSpikes(const RowTable& table);
+
 }  // namespace talven

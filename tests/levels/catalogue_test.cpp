@@ -149,6 +149,12 @@ TEST(Catalogue, EveryLevelHasItsRowsAndSpikeCounts) {
   }
 }
 
+TEST(Catalogue, CountsNoSpikesOnTheStartOrTheGoalPlanet) {
+  RowTable table{.WINSCORE = 3, .rows = std::vector<Row>(4)};
+  for (int i = 0; i <= 3; ++i) table.rows[i].spikes.resize(1 + i);
+  EXPECT_EQ(countLevelSpikes(table), 2 + 3);
+}
+
 struct WorkedRow {
   int core, level, row;
   const char* text;
