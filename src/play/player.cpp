@@ -46,7 +46,9 @@ void readControls(Game& game, Level& level) {
   player.readInput(game);
   if (level.fight && level.fight->ignoresKeys()) player.counters = {};
   if (game.input.pressed(Key::o)) skipPlanet(game, level);
-  player.overlay.touchControls(game, player.counters);
+  // Where the step goes on through the death delay, a finger does nothing then, nor does the
+  // overlay fade; the keys and the pad still count.
+  if (!level.death.deathDelaying) player.overlay.touchControls(game, player.counters);
 }
 
 void landOnChild(Game& game, Level& level) {
@@ -196,6 +198,11 @@ void objPlayer::step(Game& game, Level& level) {
   if (death.respawnTimer <= 0) {
     stepFlight(game, level);
     stepAction(game, level);
+  }
+  // One character stops where it lands on the goal planet; its glide begins with the next step.
+  if (level.onGoal() && numDuet == 1) {
+    level.zoom.startCountdown();
+    return setFlipped(true);
   }
   if (!level.onGoal()) {
     testSpikes(game, level);

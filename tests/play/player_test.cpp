@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/frames.h"
 #include "support/level_driver.h"
 
 namespace talven {
@@ -72,6 +73,47 @@ TEST(Player, TouchesWalkAndDig) {
   play.touch(1, touchSpots(play.game())[2]);
   play.step(20);
   EXPECT_TRUE(play.player().playerAllFlipped());
+}
+
+TEST(Player, OnTheReverseLevelADeadCharacterHeedsKeysButNoFinger) {
+  LevelDriver play{4, 11};
+  objPlayer& player = play.player();
+  player.overlay.touchAlpha = 0.5;
+  play.kill();
+  const TouchSpots spots = touchSpots(play.game());
+  play.touch(0, spots[0]);
+  play.touch(1, spots[2]);
+  play.step(10);
+  EXPECT_EQ(player.moveSpeed, 0);
+  EXPECT_FALSE(player.playerAnyDigging());
+  EXPECT_EQ(player.overlay.touchAlpha, 0.5);
+  EXPECT_FALSE(player.overlay.touchTime);
+
+  play.lift(0);
+  play.lift(1);
+  play.hold(Key::left);
+  play.step(4);
+  ASSERT_TRUE(play.level().death.deathDelaying);
+  EXPECT_GT(player.moveSpeed, 0);
+}
+
+TEST(Player, OneCharacterStopsWhereItLandsOnTheGoalAndTwoGoOn) {
+  for (const CoreKind core : {LVLCLASSIC, LVLDUETS}) {
+    LevelDriver play{core, noSpikes};
+    play.skipTo(11);
+    objPlayer& player = play.player();
+    const Vec2 pos = player.pos;
+    const double frame = player.chars[0].imageIndex;
+    play.tap(Key::o);
+    ASSERT_TRUE(play.level().onGoal());
+    EXPECT_EQ(play.level().zoom.zoomDelay(), 10);
+    EXPECT_TRUE(player.playerAllFlipped());
+    const bool stopped = core == LVLCLASSIC;
+    EXPECT_EQ(player.pos == pos, stopped) << "placed on the goal's rim";
+    EXPECT_EQ(player.chars[0].imageIndex == frame, stopped) << "in the win pose";
+    play.step();
+    EXPECT_EQ(player.chars[0].imageIndex, stopped ? FRAMEWINSTARTSOLO : FRAMEWINSTARTDUET + 0.5);
+  }
 }
 
 TEST(Player, TwoCharactersLandOnTwinsThatMerge) {
