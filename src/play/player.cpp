@@ -101,12 +101,9 @@ void stepAction(Game& game, Level& level) {
 
 // A hit may move the characters or take the spikes away, so the touches are counted first.
 void testSpikes(Game& game, Level& level) {
+  constexpr bool bySpike = true;
   for (int touches = countSpikeTouches(level); touches > 0; --touches) {
-    if (level.finale) {
-      level.finale->catchPartner(game, level);
-    } else {
-      hitPlayer(game, level);
-    }
+    hitPlayer(game, level, bySpike);
   }
 }
 
