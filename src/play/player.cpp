@@ -89,6 +89,8 @@ void stepFlight(Game& game, Level& level) {
   if (player.fly(game, level.current().r, hardFromR)) {
     player.emitPlayerParticles(game, level, Digger::jumpDust);
   }
+  // The flight is seen where it has got to, on the planet that it may just have landed on.
+  player.placeAround(level.current().pos);
 }
 
 void stepAction(Game& game, Level& level) {

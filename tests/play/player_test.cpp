@@ -101,15 +101,23 @@ TEST(Player, OneCharacterStopsWhereItLandsOnTheGoalAndTwoGoOn) {
   for (const CoreKind core : {LVLCLASSIC, LVLDUETS}) {
     LevelDriver play{core, noSpikes};
     play.skipTo(11);
+    play.step(60);
+    play.walkTo(pi / 2);
+    play.dig();
     objPlayer& player = play.player();
-    const Vec2 pos = player.pos;
-    const double frame = player.chars[0].imageIndex;
-    play.tap(Key::o);
+    play.tap(Key::space);
+    double frame = 0;
+    Vec2 inFlight;
+    while (!play.level().onGoal() && player.jumpSpeed != 0) {
+      frame = player.chars[0].imageIndex;
+      inFlight = player.pos;
+      play.step();
+    }
     ASSERT_TRUE(play.level().onGoal());
     EXPECT_EQ(play.level().zoom.zoomDelay(), 10);
     EXPECT_TRUE(player.playerAllFlipped());
+    EXPECT_NE(player.pos, inFlight) << "put on the goal's rim by the landing";
     const bool stopped = core == LVLCLASSIC;
-    EXPECT_EQ(player.pos == pos, stopped) << "placed on the goal's rim";
     EXPECT_EQ(player.chars[0].imageIndex == frame, stopped) << "in the win pose";
     play.step();
     EXPECT_EQ(player.chars[0].imageIndex, stopped ? FRAMEWINSTARTSOLO : FRAMEWINSTARTDUET + 0.5);
