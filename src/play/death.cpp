@@ -102,10 +102,11 @@ bool Death::takeHit(const Game& game) {
   return health <= 0 && !running();
 }
 
-void hitPlayer(Game& game, Level& level) {
+void hitPlayer(Game& game, Level& level, bool bySpike) {
   Death& death = level.death;
   if (!death.takeHit(game)) return;
   playSound(game, sndCrash);
+  if (bySpike && level.finale) return level.finale->catchPartner(game, level);
   setScreenShake(game, 7, 12);
   death.deathDelaying = true;
   death.health = 1;

@@ -45,8 +45,9 @@ struct Death {
   bool takeHit(const Game& game);
 };
 
-// A deadly touch.
-void hitPlayer(Game& game, Level& level);
+// A touch of a spike, a boss, its shots or the red disc: deadly, but for a spike on the reverse
+// level, which is the partner, and is caught.
+void hitPlayer(Game& game, Level& level, bool bySpike = false);
 // The shorter way round from the characters to the checkpoint's gap, +1 or -1.
 int wayToCheckpoint(const Level& level);
 

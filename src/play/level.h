@@ -55,8 +55,9 @@ struct Level {
   }
   bool onGoal() const { return current().row >= WINSCORE(); }
   bool bossDying() const { return fight && fight->bossDying(); }
-  // The flight out of a won level or a beaten boss, for which the spikes put on their show.
-  bool zoomingOut() const { return fight ? fight->zoomingOut() : zoom.zoomingOut(); }
+  // The flight out of a won level or of a beaten boss, whichever camera flies it. The spikes put
+  // on their show for it.
+  bool flyingOut() const { return fight ? fight->zoomingOut() : zoom.pullingOut(); }
 };
 
 inline bool isTutorial(const Game& game) { return game.core == LVLCLASSIC && game.level == 0; }

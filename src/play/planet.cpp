@@ -123,13 +123,13 @@ void updatePosition(const Game& game, const Level& level, objPlanet& planet) {
 }
 
 void updateFades(const Game& game, const Level& level, objPlanet& planet) {
-  const bool zoomingOut = level.zoomingOut();
-  planet.obAlpha = game.linLerp(planet.obAlpha, level.isCurrent(planet) || zoomingOut, 0.1);
+  const bool flyingOut = level.flyingOut();
+  planet.obAlpha = game.linLerp(planet.obAlpha, level.isCurrent(planet) || flyingOut, 0.1);
 
   // Tall spikes also reach characters who stand outside on the next planet.
   const int row = level.current().row;
   const bool reaching = row == planet.row + 1 && !level.player.playerAllFlipped();
-  if (row == planet.row || zoomingOut || (reaching && !checkIsCheckpoint(level.WINSCORE(), row))) {
+  if (row == planet.row || flyingOut || (reaching && !checkIsCheckpoint(level.WINSCORE(), row))) {
     planet.obAlphaTall = std::min(planet.obAlphaTall + 0.1, 1.0);
   } else if (!reaching) {
     planet.obAlphaTall = std::max(planet.obAlphaTall - 0.1, 0.0);
@@ -139,7 +139,7 @@ void updateFades(const Game& game, const Level& level, objPlanet& planet) {
 // The halves trail the characters, the more the farther out their planet is.
 void turnHalves(const Game& game, const Level& level, objPlanet& planet) {
   if (!checkLvlInvert(game.core) || !level.rules.halvesFollow) return;
-  if (level.zoom.zoomingOut()) {
+  if (level.zoom.pullingOut()) {
     planet.followTheta += (planet.row + 2) / 20.0 * game.gameSpeed;
     return;
   }
@@ -205,7 +205,7 @@ void objPlanet::step(Game& game, Level& level) {
 }
 
 void objPlanet::sizeByRole(Game& game, Level& level) {
-  if (level.zoom.zooming() && !level.zoom.zoomingOut()) {
+  if (level.zoom.zooming() && !level.zoom.pullingOut()) {
     // Per step, not per tick: the zoom is tuned to frames.
     const double rowsOut = level.WINSCORE() - row + 1;
     r += 2 * rowsOut * rowsOut * rowsOut * rowsOut;

@@ -22,7 +22,7 @@ void drawGoal(const Game& game, const Level& level, const objPlanet& planet, Can
 }
 
 void drawDisc(const Game& game, const Level& level, const objPlanet& planet, Canvas& canvas) {
-  if (!level.zoom.zoomingOut() && !level.fight) {
+  if (!level.zoom.pullingOut() && !level.fight) {
     canvas.disc(planet.pos, planet.r + planet.margin, game.palette.getColor(planet.isFlipped));
   }
   canvas.disc(planet.pos, planet.r, game.palette.getColor(!planet.isFlipped));
@@ -40,12 +40,12 @@ Color edgeOf(const Game& game, const objPlanet& planet, int c) {
 }
 
 void drawHalves(const Game& game, const Level& level, const objPlanet& planet, Canvas& canvas) {
-  const bool zoomingOut = level.zoom.zoomingOut();
+  const bool pullingOut = level.zoom.pullingOut();
   const double outlineR = planet.r + std::max(planet.margin * planet.scale, 1.0);
-  const auto fillOf = zoomingOut && checkLvlColor(game.core) ? edgeOf : groundOf;
+  const auto fillOf = pullingOut && checkLvlColor(game.core) ? edgeOf : groundOf;
   for (const int half : {0, 1}) {
     const double angle = planet.followTheta + pi * half;
-    if (!zoomingOut) canvas.halfDisc(planet.pos, outlineR, angle, edgeOf(game, planet, half));
+    if (!pullingOut) canvas.halfDisc(planet.pos, outlineR, angle, edgeOf(game, planet, half));
     canvas.halfDisc(planet.pos, planet.r, angle, fillOf(game, planet, half));
   }
 }

@@ -38,30 +38,39 @@ void setSpikeR(const Level& level, const objPlanet& planet, Spike& spike) {
     return;
   }
   const bool leaping = spike.kind.spikeJumping && r >= level.invertMin &&
-                       std::abs(spike.spikeR - r) >= 2 && !level.zoom.zoomingOut() &&
+                       std::abs(spike.spikeR - r) >= 2 && !level.zoom.pullingOut() &&
                        !level.death.running();
   if (!leaping) spike.spikeR = r;
 }
 
-bool checkCanChase(const Level& level, const objPlanet& planet, const Spike& spike) {
-  return level.isCurrent(planet) && !level.death.isDying &&
-         spike.checkCanChase(level.player, planet.r, level.invertMin);
-}
+// What a chaser is about: running after the characters on their planet, or, once they have left
+// it behind, back to where it was put.
+enum class Chase { idle, after, home };
 
-bool isHoming(const Level& level, const objPlanet& planet, const Spike& spike) {
-  return level.rules.chasersGoHome && isLeftBehind(level, planet) &&
-         spike.spikeTheta != spike.homeTheta;
+Chase chaseOf(const Level& level, const objPlanet& planet, const Spike& spike) {
+  if (!spike.kind.spikeChaser) return Chase::idle;
+  if (level.isCurrent(planet) && !level.death.isDying &&
+      spike.checkCanChase(level.player, planet.r, level.invertMin)) {
+    return Chase::after;
+  }
+  if (level.rules.chasersGoHome && isLeftBehind(level, planet) &&
+      spike.spikeTheta != spike.homeTheta) {
+    return Chase::home;
+  }
+  return Chase::idle;
 }
 
 void moveChaser(const Game& game, const Level& level, const objPlanet& planet, Spike& spike) {
   const double speed = chaseSpeed(level.player.gait, game.gameSpeed, planet.r, level.invertMin);
-  if (checkCanChase(level, planet, spike)) {
-    spike.walk(speed);
-  } else if (isHoming(level, planet, spike)) {
-    spike.walk(homingSpeed * speed);
-    if (checkPointBounds(shorterTurn(spike.spikeTheta, spike.homeTheta), speed)) {
-      spike.spikeTheta = spike.homeTheta;
-    }
+  switch (chaseOf(level, planet, spike)) {
+    case Chase::after: spike.walk(speed); break;
+    case Chase::home:
+      spike.walk(homingSpeed * speed);
+      if (checkPointBounds(shorterTurn(spike.spikeTheta, spike.homeTheta), speed)) {
+        spike.spikeTheta = spike.homeTheta;
+      }
+      break;
+    case Chase::idle: break;
   }
 }
 
@@ -128,10 +137,12 @@ void stepJumper(Game& game, const Level& level, const objPlanet& planet, Spike& 
   }
 }
 
+// A chaser on foot also runs on its way home, and in the parade of the flight out.
 bool isRunning(const Level& level, const objPlanet& planet, const Spike& spike) {
   if (!spike.kind.spikeChaser) return false;
-  if (checkCanChase(level, planet, spike)) return true;
-  return !spike.kind.spikeFlying && (level.zoomingOut() || isHoming(level, planet, spike));
+  const Chase chase = chaseOf(level, planet, spike);
+  if (chase == Chase::after) return true;
+  return !spike.kind.spikeFlying && (level.flyingOut() || chase == Chase::home);
 }
 
 void animateSpikes(Game& game, const Level& level, const objPlanet& planet, Spike& spike) {

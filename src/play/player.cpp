@@ -46,7 +46,9 @@ void readControls(Game& game, Level& level) {
   player.readInput(game);
   if (level.fight && level.fight->ignoresKeys()) player.counters = {};
   if (game.input.pressed(Key::o)) skipPlanet(game, level);
-  player.overlay.touchControls(game, player.counters);
+  // Where the step goes on through the death delay, a finger does nothing then, nor does the
+  // overlay fade; the keys and the pad still count.
+  if (!level.death.deathDelaying) player.overlay.touchControls(game, player.counters);
 }
 
 void landOnChild(Game& game, Level& level) {
@@ -87,6 +89,8 @@ void stepFlight(Game& game, Level& level) {
   if (player.fly(game, level.current().r, hardFromR)) {
     player.emitPlayerParticles(game, level, Digger::jumpDust);
   }
+  // The flight is seen where it has got to, on the planet that it may just have landed on.
+  player.placeAround(level.current().pos);
 }
 
 void stepAction(Game& game, Level& level) {
@@ -99,12 +103,9 @@ void stepAction(Game& game, Level& level) {
 
 // A hit may move the characters or take the spikes away, so the touches are counted first.
 void testSpikes(Game& game, Level& level) {
+  constexpr bool bySpike = true;
   for (int touches = countSpikeTouches(level); touches > 0; --touches) {
-    if (level.finale) {
-      level.finale->catchPartner(game, level);
-    } else {
-      hitPlayer(game, level);
-    }
+    hitPlayer(game, level, bySpike);
   }
 }
 
@@ -196,6 +197,11 @@ void objPlayer::step(Game& game, Level& level) {
   if (death.respawnTimer <= 0) {
     stepFlight(game, level);
     stepAction(game, level);
+  }
+  // One character stops where it lands on the goal planet; its glide begins with the next step.
+  if (level.onGoal() && numDuet == 1) {
+    level.zoom.startCountdown();
+    return setFlipped(true);
   }
   if (!level.onGoal()) {
     testSpikes(game, level);

@@ -54,8 +54,6 @@ void ReverseFinale::step(Game& game, Level& level) {
 }
 
 void ReverseFinale::catchPartner(Game& game, Level& level) {
-  if (!level.death.takeHit(game)) return;
-  playSound(game, sndCrash);
   level.current().spikes.clear();
   --currentSpikes_;
   finalRTarget_ /= 2;

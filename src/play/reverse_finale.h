@@ -18,7 +18,7 @@ class ReverseFinale {
   void step(Game& game, Level& level);
   void draw(const Game& game, Canvas& canvas) const;
 
-  // The character touches the partner on its ring.
+  // The character has touched the partner on its ring, and `hitPlayer` has counted the touch.
   void catchPartner(Game& game, Level& level);
 
   double finalR() const { return finalR_; }

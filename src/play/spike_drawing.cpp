@@ -24,7 +24,7 @@ double sizeOf(const Level& level, const objPlanet& planet, const Spike& spike) {
   const double size = 3 * planet.scale;
   const int rowsOut = level.current().row - planet.row;
   const objPlanet* child = level.planets.find(planet.child);
-  if (level.zoom.zoomingOut() && child && planet.row < calcCheckpoint2(level.WINSCORE())) {
+  if (level.zoom.pullingOut() && child && planet.row < calcCheckpoint2(level.WINSCORE())) {
     // It spans the ring between the two planets.
     const double cellHeight = spike.kind.spikeTall ? 48 : 32;
     return (planet.r - child->r) / (cellHeight + 4);
@@ -40,7 +40,7 @@ double warning(const Level& level, const objPlanet& planet, const Spike& spike) 
   const objPlanet& current = level.current();
   if (spike.kind.spikeTall && planet.row <= current.row) {
     const bool escaped = planet.self == current.parent && level.player.playerAllFlipped();
-    const bool fading = escaped && !level.zoom.zoomingOut();
+    const bool fading = escaped && !level.zoom.pullingOut();
     return fading ? planet.obAlphaTall * planet.obAlphaTall : planet.obAlphaTall;
   }
   if (level.finale || !level.rules.spikesFade) return 1;
@@ -51,7 +51,7 @@ PairColors colorsOf(const Game& game, const Level& level, const objPlanet& plane
                     const Spike& spike) {
   const Palette& palette = game.palette;
   const int owner = spike.spikeHidden;
-  if (checkLvlColor(game.core) && level.zoom.zoomingOut()) {
+  if (checkLvlColor(game.core) && level.zoom.pullingOut()) {
     return {palette.getShade(owner + 1), palette.getShade(owner)};
   }
   const bool swapped = owner != 0 ? owner == 2 : !planet.mirrorSpikes;

@@ -48,7 +48,7 @@ bool WinZoom::stepZoom(Game& game, Level& level) {
   View& view = game.stage.view;
   const double chainR = level.startPlanet().r;
   view.size = view.size * zoomSpeed_;
-  if (zoomingOut_) {
+  if (pullingOut_) {
     pullOut(game, chainR);
   } else {
     dive(game, level);
@@ -62,7 +62,7 @@ void WinZoom::dive(Game& game, Level& level) {
   if (game.stage.view.size.y >= brakingHeight) return;
   zoomSpeed_ += 0.008 * game.gameSpeed;
   if (zoomSpeed_ <= 1) return;
-  zoomingOut_ = true;
+  pullingOut_ = true;
   level.planets.forEach([&](objPlanet& planet) { lineUp(planet, level.WINSCORE()); });
 }
 

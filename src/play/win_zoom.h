@@ -16,7 +16,8 @@ class WinZoom {
 
   double zoomDelay() const { return zoomDelay_; }
   bool zooming() const { return zooming_; }
-  bool zoomingOut() const { return zoomingOut_; }
+  // The dive has turned, and the view grows back out past the chain.
+  bool pullingOut() const { return pullingOut_; }
   bool begun() const { return zoomDelay_ > 0 || zooming_; }
 
  private:
@@ -27,7 +28,7 @@ class WinZoom {
 
   double zoomDelay_ = 0;
   bool zooming_ = false;
-  bool zoomingOut_ = false;
+  bool pullingOut_ = false;
   double zoomSpeed_ = 0.995;  // the view's growth per step
   bool zoomPaused_ = false;
   double zoomPauseLength_ = 45;

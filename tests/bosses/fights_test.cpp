@@ -145,7 +145,7 @@ TEST(PartnerBoss, ItsChasersTurnRedForTheFlightOut) {
   const Level& level = play.level();
   const objPlanet& ring = level.planets[level.planets[play.planet().parent].parent];
   ASSERT_THAT(ring.spikes, testing::SizeIs(4));
-  ASSERT_TRUE(play.until([&] { return level.zoomingOut(); }, 300));
+  ASSERT_TRUE(play.until([&] { return level.flyingOut(); }, 300));
   EXPECT_LT(ring.obAlpha, 0.1);
   play.step(25);
   EXPECT_EQ(ring.obAlpha, 1);

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "foundation/frames.h"
 #include "support/level_driver.h"
 
 namespace talven {
@@ -72,6 +73,55 @@ TEST(Player, TouchesWalkAndDig) {
   play.touch(1, touchSpots(play.game())[2]);
   play.step(20);
   EXPECT_TRUE(play.player().playerAllFlipped());
+}
+
+TEST(Player, OnTheReverseLevelADeadCharacterHeedsKeysButNoFinger) {
+  LevelDriver play{4, 11};
+  objPlayer& player = play.player();
+  player.overlay.touchAlpha = 0.5;
+  play.kill();
+  const TouchSpots spots = touchSpots(play.game());
+  play.touch(0, spots[0]);
+  play.touch(1, spots[2]);
+  play.step(10);
+  EXPECT_EQ(player.moveSpeed, 0);
+  EXPECT_FALSE(player.playerAnyDigging());
+  EXPECT_EQ(player.overlay.touchAlpha, 0.5);
+  EXPECT_FALSE(player.overlay.touchTime);
+
+  play.lift(0);
+  play.lift(1);
+  play.hold(Key::left);
+  play.step(4);
+  ASSERT_TRUE(play.level().death.deathDelaying);
+  EXPECT_GT(player.moveSpeed, 0);
+}
+
+TEST(Player, OneCharacterStopsWhereItLandsOnTheGoalAndTwoGoOn) {
+  for (const CoreKind core : {LVLCLASSIC, LVLDUETS}) {
+    LevelDriver play{core, noSpikes};
+    play.skipTo(11);
+    play.step(60);
+    play.walkTo(pi / 2);
+    play.dig();
+    objPlayer& player = play.player();
+    play.tap(Key::space);
+    double frame = 0;
+    Vec2 inFlight;
+    while (!play.level().onGoal() && player.jumpSpeed != 0) {
+      frame = player.chars[0].imageIndex;
+      inFlight = player.pos;
+      play.step();
+    }
+    ASSERT_TRUE(play.level().onGoal());
+    EXPECT_EQ(play.level().zoom.zoomDelay(), 10);
+    EXPECT_TRUE(player.playerAllFlipped());
+    EXPECT_NE(player.pos, inFlight) << "put on the goal's rim by the landing";
+    const bool stopped = core == LVLCLASSIC;
+    EXPECT_EQ(player.chars[0].imageIndex == frame, stopped) << "in the win pose";
+    play.step();
+    EXPECT_EQ(player.chars[0].imageIndex, stopped ? FRAMEWINSTARTSOLO : FRAMEWINSTARTDUET + 0.5);
+  }
 }
 
 TEST(Player, TwoCharactersLandOnTwinsThatMerge) {
