@@ -32,15 +32,21 @@ class SaveFile {
 
   SaveFile(Names names, Storage& storage, Log& log) : names_(names), storage_(storage), log_(log) {}
 
-  // Empty when there is no progress. A damaged file is empty too, and is kept as NAME.bad.
+  // Empty when there is no progress. So is a file that cannot be read or does not decode, and it is
+  // kept as NAME.bad.
   Ini load();
   void save(const Ini& progress);
   // Starts again from `fresh`. What was saved before is kept as NAME.bak.
   void reset(const Ini& fresh);
 
  private:
-  std::optional<Ini> unwrap() const;
-  bool setDamagedAside();
+  // The progress in the wrapped file, or what the log says of a file that gives none.
+  struct Unwrapped {
+    std::optional<Ini> progress;
+    const char* fault = nullptr;
+  };
+  Unwrapped unwrap() const;
+  bool setAside(const char* fault);
 
   Names names_;
   Storage& storage_;
