@@ -17,14 +17,14 @@ constexpr double longestTime = 1e9;  // ticks: more than a year
 
 Ini::Key dataKey(std::string name) { return {dataSection, std::move(name)}; }
 
-std::optional<double> readTime(const Ini& ini, std::string name) {
-  return ini.real(dataKey(std::move(name)), 0, longestTime);
+std::optional<double> readTime(const Ini& ini, const Ini::Key& key) {
+  return ini.real(key, 0, longestTime);
 }
 
 std::optional<double> readBestTime(const Ini& ini) {
   // A speed run through a demo is no measure of the whole game.
   if (ini.real(dataKey("demo")).value_or(DEMO) != DEMO) return std::nullopt;
-  return readTime(ini, "bestTime");
+  return readTime(ini, dataKey("bestTime"));
 }
 
 void writeStoryFields(Ini& ini, std::optional<double> bestTime, bool won, const Cast& cast) {

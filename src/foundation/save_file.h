@@ -15,7 +15,7 @@ class Storage;
 Ini::Key dataKey(std::string name);
 
 // A time in ticks. No value when it is missing, negative or beyond belief.
-std::optional<double> readTime(const Ini& ini, std::string name);
+std::optional<double> readTime(const Ini& ini, const Ini::Key& key);
 
 // The fields of the story that both modes' files hold.
 std::optional<double> readBestTime(const Ini& ini);
