@@ -17,14 +17,14 @@ constexpr double longestTime = 1e9;  // ticks: more than a year
 
 Ini::Key dataKey(std::string name) { return {dataSection, std::move(name)}; }
 
-std::optional<double> readTime(const Ini& ini, std::string name) {
-  return ini.real(dataKey(std::move(name)), 0, longestTime);
+std::optional<double> readTime(const Ini& ini, const Ini::Key& key) {
+  return ini.real(key, 0, longestTime);
 }
 
 std::optional<double> readBestTime(const Ini& ini) {
   // A speed run through a demo is no measure of the whole game.
   if (ini.real(dataKey("demo")).value_or(DEMO) != DEMO) return std::nullopt;
-  return readTime(ini, "bestTime");
+  return readTime(ini, dataKey("bestTime"));
 }
 
 void writeStoryFields(Ini& ini, std::optional<double> bestTime, bool won, const Cast& cast) {
@@ -38,14 +38,17 @@ void writeStoryFields(Ini& ini, std::optional<double> bestTime, bool won, const 
 
 Ini SaveFile::load() {
   if (!storage_.exists(names_.wrapped)) return Ini{storage_.read(names_.plain).value_or("")};
-  if (auto progress = unwrap()) return std::move(*progress);
-  setDamagedAside();
+  Unwrapped wrapped = unwrap();
+  if (wrapped.progress) return std::move(*wrapped.progress);
+  setAside(wrapped.fault);
   return Ini{};
 }
 
 void SaveFile::save(const Ini& progress) {
-  // A damaged file is still here if the load could not move it; it may yet be worth rescuing.
-  if (storage_.exists(names_.wrapped) && !unwrap() && !setDamagedAside()) return;
+  // A file that the load could not move is still here; it may yet be worth rescuing.
+  if (storage_.exists(names_.wrapped)) {
+    if (const char* fault = unwrap().fault; fault && !setAside(fault)) return;
+  }
   if (storage_.write(names_.wrapped, base64Encode(progress.text()))) storage_.remove(names_.plain);
 }
 
@@ -54,15 +57,17 @@ void SaveFile::reset(const Ini& fresh) {
     storage_.rename(names_.wrapped, std::string{names_.wrapped} + ".bak");
 }
 
-std::optional<Ini> SaveFile::unwrap() const {
-  Ini progress{base64Decode(storage_.read(names_.wrapped).value_or("")).value_or("")};
-  if (!progress.hasSection(dataSection)) return std::nullopt;
-  return progress;
+SaveFile::Unwrapped SaveFile::unwrap() const {
+  const std::optional<std::string> text = storage_.read(names_.wrapped);
+  if (!text) return {.fault = "cannot be read"};
+  Ini progress{base64Decode(*text).value_or("")};
+  if (!progress.hasSection(dataSection)) return {.fault = "is damaged"};
+  return {.progress = std::move(progress)};
 }
 
-bool SaveFile::setDamagedAside() {
+bool SaveFile::setAside(const char* fault) {
   const std::string name = names_.wrapped;
-  log_.error(name + " is damaged; setting it aside as " + name + ".bad");
+  log_.error(name + " " + fault + "; setting it aside as " + name + ".bad");
   return storage_.rename(name, name + ".bad");
 }
 

@@ -15,7 +15,7 @@ class Storage;
 Ini::Key dataKey(std::string name);
 
 // A time in ticks. No value when it is missing, negative or beyond belief.
-std::optional<double> readTime(const Ini& ini, std::string name);
+std::optional<double> readTime(const Ini& ini, const Ini::Key& key);
 
 // The fields of the story that both modes' files hold.
 std::optional<double> readBestTime(const Ini& ini);
@@ -32,15 +32,21 @@ class SaveFile {
 
   SaveFile(Names names, Storage& storage, Log& log) : names_(names), storage_(storage), log_(log) {}
 
-  // Empty when there is no progress. A damaged file is empty too, and is kept as NAME.bad.
+  // Empty when there is no progress. So is a file that cannot be read or does not decode, and it is
+  // kept as NAME.bad.
   Ini load();
   void save(const Ini& progress);
   // Starts again from `fresh`. What was saved before is kept as NAME.bak.
   void reset(const Ini& fresh);
 
  private:
-  std::optional<Ini> unwrap() const;
-  bool setDamagedAside();
+  // The progress in the wrapped file, or what the log says of a file that gives none.
+  struct Unwrapped {
+    std::optional<Ini> progress;
+    const char* fault = nullptr;
+  };
+  Unwrapped unwrap() const;
+  bool setAside(const char* fault);
 
   Names names_;
   Storage& storage_;

@@ -13,23 +13,43 @@ namespace {
 
 constexpr std::string_view prefFile = "pref.ini";
 
-Ini readPreferences(const Game& game) {
-  return Ini{game.platform->storage.read(prefFile).value_or("")};
-}
-
 SaveFile progressFile(const Game& game) {
   return {{.wrapped = "game.sav", .plain = "save.ini"}, game.platform->storage, game.platform->log};
 }
 
+// The keys kept for each core and level, named here for both the save and the load.
+struct ProgressKeys {
+  ByCore<Ini::Key> topLevel;
+  ByLevel<Ini::Key> lvlTime;
+  ByLevel<Ini::Key> lvlZeroDeaths;
+};
+
+const ProgressKeys& progressKeys() {
+  static const ProgressKeys keys = [] {
+    ProgressKeys keys;
+    for (int core = 0; core < NUMCORES; ++core) {
+      const std::string c = std::to_string(core);
+      keys.topLevel[core] = dataKey("toplevel" + c);
+      for (int level = 0; level <= NUMLEVELS; ++level) {
+        const std::string cl = c + std::to_string(level);
+        keys.lvlTime[core][level] = dataKey("lvlTime" + cl);
+        keys.lvlZeroDeaths[core][level] = dataKey("lvlZeroDeaths" + cl);
+      }
+    }
+    return keys;
+  }();
+  return keys;
+}
+
 Progress readProgress(const Ini& ini) {
+  const ProgressKeys& keys = progressKeys();
   Progress progress;
   for (int core = 0; core < NUMCORES; ++core) {
-    const std::string c = std::to_string(core);
-    progress.topLevel[core] = ini.whole(dataKey("toplevel" + c), 0, NUMLEVELS).value_or(0);
+    progress.topLevel[core] = ini.whole(keys.topLevel[core], 0, NUMLEVELS).value_or(0);
     for (int level = 0; level <= NUMLEVELS; ++level) {
-      const std::string cl = c + std::to_string(level);
-      progress.lvlTimeBest[core][level] = readTime(ini, "lvlTime" + cl).value_or(0);
-      progress.lvlZeroDeaths[core][level] = ini.flag(dataKey("lvlZeroDeaths" + cl)).value_or(false);
+      progress.lvlTimeBest[core][level] = readTime(ini, keys.lvlTime[core][level]).value_or(0);
+      progress.lvlZeroDeaths[core][level] =
+          ini.flag(keys.lvlZeroDeaths[core][level]).value_or(false);
     }
   }
   progress.begun = ini.flag(dataKey("begun")).value_or(false);
@@ -39,14 +59,13 @@ Progress readProgress(const Ini& ini) {
 }
 
 Ini writeProgress(const Progress& progress, const Cast& cast) {
+  const ProgressKeys& keys = progressKeys();
   Ini ini;
   for (int core = 0; core < NUMCORES; ++core) {
-    const std::string c = std::to_string(core);
-    ini.set(dataKey("toplevel" + c), progress.topLevel[core]);
+    ini.set(keys.topLevel[core], progress.topLevel[core]);
     for (int level = 0; level <= NUMLEVELS; ++level) {
-      const std::string cl = c + std::to_string(level);
-      ini.set(dataKey("lvlTime" + cl), progress.lvlTimeBest[core][level]);
-      ini.set(dataKey("lvlZeroDeaths" + cl), progress.lvlZeroDeaths[core][level]);
+      ini.set(keys.lvlTime[core][level], progress.lvlTimeBest[core][level]);
+      ini.set(keys.lvlZeroDeaths[core][level], progress.lvlZeroDeaths[core][level]);
     }
   }
   ini.set(dataKey("begun"), progress.begun);
@@ -86,12 +105,8 @@ Cast drawCast(Random& random) {
       .GENDER = gender, .GENDER2 = alike ? gender : 1 - gender, .GENDERPHANTOM = random.whole(1)};
 }
 
-void loadLaunchMode(Game& game) {
-  game.settings.vorlane = readPreferences(game).flag(dataKey("vorlane")).value_or(false);
-}
-
-void loadPref(Game& game) {
-  const Ini ini = readPreferences(game);
+bool loadPref(Game& game) {
+  const Ini ini{game.platform->storage.read(prefFile).value_or("")};
   Settings& settings = game.settings;
   settings.controlScheme = static_cast<ControlSchemeKind>(
       ini.whole(dataKey("control"), 0, NUMCONTROLOPTIONS - 1).value_or(0));
@@ -99,6 +114,7 @@ void loadPref(Game& game) {
   settings.fullscreenOn = ini.flag(dataKey("fullscreen")).value_or(true);
   game.platform->window.setFullscreen(settings.fullscreenOn);
   followHostVolumes(game);
+  return ini.flag(dataKey("vorlane")).value_or(false);
 }
 
 void savePref(Game& game) {

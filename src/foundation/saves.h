@@ -9,10 +9,9 @@ struct Game;
 // The two lovers of a new story. They mostly differ, but now and then they are alike.
 Cast drawCast(Random& random);
 
-// pref.ini. The mode flag `vorlane` is read only by `loadLaunchMode`, so that a switch between the
-// modes holds even when the file cannot be written.
-void loadLaunchMode(Game& game);
-void loadPref(Game& game);
+// pref.ini. The load gives the mode to launch, which only the launch follows, so that a switch
+// between the modes holds even when the file cannot be written.
+bool loadPref(Game& game);
 void savePref(Game& game);
 
 // The story's progress and cast, in game.sav. Each of these also loads or saves the preferences.

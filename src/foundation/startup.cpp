@@ -49,8 +49,7 @@ void objEnter(Game& game) {
   game.platform->log.debug("[Pellix] Temporary startup");
   game.host().pellix_set_icon_size(2);
   measureScreen(game);
-  loadPref(game);
-  loadLaunchMode(game);
+  game.settings.vorlane = loadPref(game);
   gotoRoom(game, game.settings.vorlane ? rmVorlStart : rmStart);
 }
 

@@ -7,6 +7,7 @@
 #include "platform/base64.h"
 #include "session/session.h"
 #include "support/temp_dir.h"
+#include "vorlane/vorl_saves.h"
 
 namespace talven {
 namespace {
@@ -122,11 +123,65 @@ TEST_F(Saves, ADamagedFileGivesTheDefaultsAndIsKept) {
        {std::string{}, std::string{"not base64!"}, base64Encode("no INI")}) {
     launchWith({{"game.sav", damaged}});
     EXPECT_EQ(game.progress, Progress{});
-    EXPECT_THAT(headless.log.errorLines, Contains(HasSubstr("game.sav.bad")));
+    EXPECT_THAT(headless.log.errorLines,
+                Contains("game.sav is damaged; setting it aside as game.sav.bad"));
+    EXPECT_THAT(headless.log.errorLines, Not(Contains(HasSubstr("cannot be read"))));
     EXPECT_FALSE(files.contains("game.sav"));
     saveData(game);
     EXPECT_EQ(files.at("game.sav.bad"), damaged);
   }
+}
+
+TEST_F(Saves, TheLogTellsAFileThatCannotBeReadFromADamagedOne) {
+  // Both modes' files, whose loads and saves go through the same steps.
+  struct Case {
+    std::string name;
+    void (*load)(Game&);
+    void (*save)(Game&);
+    bool unreadable;
+    const char* line;
+  };
+  const Case cases[] = {{"game.sav", loadData, saveData, true,
+                         "game.sav cannot be read; setting it aside as game.sav.bad"},
+                        {"game.sav", loadData, saveData, false,
+                         "game.sav is damaged; setting it aside as game.sav.bad"},
+                        {"game_vorl.sav", vorlLoadData, vorlSaveData, true,
+                         "game_vorl.sav cannot be read; setting it aside as game_vorl.sav.bad"},
+                        {"game_vorl.sav", vorlLoadData, vorlSaveData, false,
+                         "game_vorl.sav is damaged; setting it aside as game_vorl.sav.bad"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    const std::string before = c.unreadable ? wrapped("toplevel0=7\nbegun=1") : "not base64!";
+    files = {{c.name, before}};
+    headless.log.errorLines.clear();
+    storage.fails = [&](auto verb, auto name) {
+      return c.unreadable && verb == "read" && name == c.name;
+    };
+    c.load(game);
+    storage.fails = nullptr;
+
+    EXPECT_THAT(headless.log.errorLines, Contains(c.line));
+    EXPECT_THAT(headless.log.errorLines,
+                Not(Contains(HasSubstr(c.unreadable ? "damaged" : "cannot be read"))));
+    EXPECT_FALSE(files.contains(c.name));
+    c.save(game);
+    EXPECT_EQ(files.at(c.name + ".bad"), before);
+    EXPECT_TRUE(files.contains(c.name));
+  }
+}
+
+TEST_F(Saves, ADirectoryInPlaceOfTheFileCannotBeReadAndIsSetAside) {
+  const TempDir dir;
+  std::filesystem::create_directory(dir.path() / "game.sav");
+  Session session{atLaunch, 1, {.saveDir = dir.path()}};
+  EXPECT_EQ(session.game().progress, Progress{});
+  EXPECT_THAT(session.headless().log.errorLines,
+              Contains("game.sav cannot be read; setting it aside as game.sav.bad"));
+  EXPECT_THAT(session.headless().log.errorLines, Not(Contains(HasSubstr("damaged"))));
+  EXPECT_TRUE(std::filesystem::is_directory(dir.path() / "game.sav.bad"));
+
+  saveData(session.game());
+  EXPECT_TRUE(std::filesystem::is_regular_file(dir.path() / "game.sav"));
 }
 
 TEST_F(Saves, AnUnreadableFileIsNeverOverwritten) {
