@@ -19,12 +19,14 @@ class DeathButtons {
     Kind kind;
     Button button;
     Vec2 target;
-    int index = 0;  // of the core or scheme on offer
+    int index = 0;                // of the core or scheme on offer
+    double targetR = Button{}.r;  // the size of its touch square, and so of the button
 
     bool atTheSide() const { return kind == Kind::btnHome || kind == Kind::btnRetry; }
   };
 
-  explicit DeathButtons(const Game& game);
+  // The middle row keeps below `figuresFoot`, where the figures of the tally end.
+  DeathButtons(const Game& game, double figuresFoot);
 
   // Each rises into the middle row.
   void offerCore(const Game& game, int core) { offer(game, Kind::btnNewCore, core); }
@@ -45,6 +47,7 @@ class DeathButtons {
   void press(Game& game, DeathButton& pressed, RunScore& score);
 
   std::vector<DeathButton> buttons_;  // home, retry, then the middle row
+  double figuresFoot_;
   bool sidesIn_ = false;
   std::optional<RoomId> targetRoom_;
 };

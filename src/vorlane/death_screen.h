@@ -10,7 +10,7 @@ namespace talven {
 class DeathScreen {
  public:
   DeathScreen(const Game& game, int lvlScore)
-      : score_{lvlScore}, tally_(game, lvlScore), buttons_(game) {}
+      : score_{lvlScore}, tally_(game, lvlScore), buttons_(game, tally_.figuresFoot(game)) {}
 
   void step(Game& game);
   void draw(const Game& game, Canvas& canvas) const;

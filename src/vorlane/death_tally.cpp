@@ -16,6 +16,7 @@ constexpr double verdictTime = 10;  // ticks into that hold
 constexpr double ringWidth = 20;
 constexpr double widestTotal = 180;     // a longer one shrinks, to keep its ring off the buttons
 constexpr double almostFull = 0.99999;  // an arc of a whole turn would draw as nothing
+constexpr double prevLineY = 60;        // below the middle
 
 void drawCentred(const Game& game, Canvas& canvas, Font font, const std::string& text, Vec2 at,
                  double scale = 1) {
@@ -65,7 +66,7 @@ DeathTally::Layout DeathTally::targetLayout(const Game& game) const {
   const bool split = phase_ >= Phase::split;
   return {.dScoreScale = shown ? 1.0 : 0.0,
           .dScoreX = split ? rw / 4 : rw / 2,
-          .dPrevScoreY = shown ? rh / 2 + 66 : rh + 200,
+          .dPrevScoreY = shown ? rh / 2 + prevLineY : rh + 200,
           .dBestScoreY = shown ? rh / 2 - 70 : -200,
           .dCirclesX = split ? 3 * rw / 4 : rw + 300,
           .dScoreSubtractY = phase_ == Phase::done ? -400 : rh / 2};
@@ -166,6 +167,11 @@ void DeathTally::draw(const Game& game, Canvas& canvas) const {
 // Of the final total, so that the disc does not grow during the count.
 double DeathTally::totalWidth(const Game& game) const {
   return game.measure(fntDeathScore, std::to_string(dCircles_ + dScore_)).x;
+}
+
+double DeathTally::figuresFoot(const Game& game) const {
+  const double prevFoot = prevLineY + game.measure(fntDeathBest, "prev").y / 2;
+  return game.screen.rh / 2 + std::max(circlesRadius(game), prevFoot);
 }
 
 double DeathTally::circlesRadius(const Game& game) const {

@@ -17,6 +17,8 @@ class DeathTally {
   void draw(const Game& game, Canvas& canvas) const;
 
   Phase phase() const { return phase_; }
+  // The lowest that the figures reach, once in place.
+  double figuresFoot(const Game& game) const;
 
  private:
   struct Layout {

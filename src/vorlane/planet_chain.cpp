@@ -39,6 +39,12 @@ PlanetChain::PlanetChain(Game& game, bool tutorial)
   vorlNextRow();
 }
 
+std::vector<std::reference_wrapper<const objVorlPlanet>> PlanetChain::rowPlanets() const {
+  std::vector<std::reference_wrapper<const objVorlPlanet>> planets(landed_.begin(), landed_.end());
+  planets.emplace_back(children_.front());
+  return planets;
+}
+
 bool PlanetChain::gameStarted() const { return planet().row >= (tutorial_ ? tutorialStartRow : 1); }
 
 // 0 at standing size and 1 at the screen's edge; negative just after a landing.

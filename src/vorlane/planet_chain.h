@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <vector>
@@ -24,6 +25,8 @@ class PlanetChain {
   // What character `c` circles: after a landing the second rides the twin until the two have met.
   Vec2 centreFor(int c) const { return c == 1 && twin_ ? twin_->pos : planet().pos; }
   std::size_t size() const { return landed_.size() + twin_.has_value() + children_.size(); }
+  // One planet of each row, from the outermost ring that is kept to the next row.
+  std::vector<std::reference_wrapper<const objVorlPlanet>> rowPlanets() const;
 
   int numDuet() const { return planet().numGaps; }
   // Until then the planets wait, and do not grow.

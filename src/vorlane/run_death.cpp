@@ -17,10 +17,10 @@ int scoreOf(const objVorlPlayer& player, const objVorlPlanet& planet) {
 }
 
 // The screen's edge takes the planet's first spike with it, if there is one.
-void removeSpike(PlanetChain& chain, RunHit hit) {
-  std::vector<Spike>& spikes = chain.planet().spikes;
-  const auto slot = static_cast<std::ptrdiff_t>(hit.spike.value_or(0));
-  if (slot < std::ssize(spikes)) spikes.erase(spikes.begin() + slot);
+void putOutSpike(PlanetChain& chain, RunHit hit) {
+  std::vector<VorlSpike>& spikes = chain.planet().spikes;
+  const std::size_t slot = hit.spike.value_or(0);
+  if (slot < spikes.size()) spikes[slot].spikeActive = false;
 }
 
 // The planet, aghast.
@@ -75,13 +75,13 @@ void RunDeath::endFlash(Game& game, const objVorlPlayer& player, PlanetChain& ch
     if (c != hit_.character && !fillsScreen(game, chain)) continue;
     emitDeathBurst(game, player.middleOf(c, chain.centreFor(c)), game.palette.colorRed);
   }
-  removeSpike(chain, hit_);
+  putOutSpike(chain, hit_);
 }
 
 void RunDeath::hitAgain(PlanetChain& chain, RunHit hit) {
   if (hit.character == hit_.character || bothDead_) return;
   bothDead_ = true;
-  removeSpike(chain, hit);
+  putOutSpike(chain, hit);
 }
 
 void RunDeath::drawFlash(const Game& game, Canvas& canvas, const objVorlPlayer& player,

@@ -147,10 +147,11 @@ void objVorlGame::draw(const Game& game, Canvas& canvas) const {
     drawField(game, canvas);
   }
   drawBorder(game, canvas);
-  if (death_) death_->screen().draw(game, canvas);
-  if (canPause() && !game.gamePaused) {
+  // The bars stay through the death sequence, under its circle, though they no longer pause.
+  if (!game.gamePaused && !chain_.tutOn() && game.vorlProgress.begun) {
     pause_.drawBars(canvas, game.palette.shade2, game.palette.color2);
   }
+  if (death_) death_->screen().draw(game, canvas);
   if (!game.gamePaused) game.particles.playerSystem.draw(canvas);
   if (death_) death_->drawFlash(game, canvas, player_, chain_);
   for (const Button& button : pause_.buttons()) vorlDrawButton(game, canvas, button);

@@ -1,5 +1,7 @@
 #include "vorlane/vorl_music.h"
 
+#include <optional>
+
 #include "foundation/audio.h"
 #include "foundation/game.h"
 #include "vorlane/vorl_cores.h"
@@ -20,8 +22,10 @@ void vorlPlayMusic(Game& game) {
 }
 
 void vorlPlayUltraMusic(Game& game) {
+  const std::optional<Sound> song = game.audio.currentSong;
   for (std::size_t i = 0; i < MUSIC.size(); ++i) {
-    if (game.audio.currentSong == MUSIC[i]) return playMusic(game, MUSICULTRA[i], true);
+    // Asked for again, the faster version plays on and takes up the host's volume.
+    if (song == MUSIC[i] || song == MUSICULTRA[i]) return playMusic(game, MUSICULTRA[i], true);
   }
 }
 

@@ -10,7 +10,8 @@ struct Game;
 // plus core in its faster version.
 void vorlPlayMusic(Game& game);
 
-// Goes over to the faster version of the run's track, unless that is playing already.
+// Goes over to the faster version of the run's track. If that is playing already, it only takes up
+// the host's music volume.
 void vorlPlayUltraMusic(Game& game);
 
 }  // namespace talven

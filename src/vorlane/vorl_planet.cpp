@@ -24,7 +24,12 @@ objVorlPlanet::objVorlPlanet(Vec2 centre, int numDuet) : numGaps(numDuet), pos(c
 }
 
 objVorlPlanet::objVorlPlanet(int row, const Row& plan, double thetaSpeed, int numDuet)
-    : row(row), numGaps(numDuet), childT(plan.childT), gaps(plan), spikeSpeed(thetaSpeed) {
+    : row(row),
+      plan(plan),
+      numGaps(numDuet),
+      childT(plan.childT),
+      gaps(plan),
+      spikeSpeed(thetaSpeed) {
   gaps.digSpeed = thetaSpeed;
   for (const RowSpike& spike : plan.spikes) spikes.emplace_back(spike, modAngle(*spike.spikeTheta));
 }
@@ -65,7 +70,7 @@ void objVorlPlanet::updateSpikes(const Game& game, const Walker& player, ChainPl
                                  double standingR) {
   const bool visited = place.rowsOut == 0;
   if (visited) spikeDoubleDelay -= game.gameSpeed;
-  for (Spike& spike : spikes) {
+  for (VorlSpike& spike : spikes) {
     const auto chasing = [&] {
       return spike.kind.spikeChaser && place.stoodOn &&
              spike.checkCanChase(player, r, vorlInvertMin);

@@ -15,6 +15,13 @@ inline constexpr Gait vorlGait{.moveAccel = 60, .moveSpeedMax = 120, .jumpSpeedM
 inline constexpr double vorlInvertMin = vorlGait.jumpHeightMax() + characterSize * 1.5;
 inline constexpr double vorlChildR = characterSize / 2;
 
+// A spike keeps its slot for the whole run: the one that ends the run is only put out.
+struct VorlSpike : Spike {
+  using Spike::Spike;
+
+  bool spikeActive = true;  // drawn, and able to strike
+};
+
 // Where a planet lies in the chain, as seen from the characters.
 struct ChainPlace {
   int rowsOut = 0;       // 0 on their row, -1 for the row ahead
@@ -29,6 +36,7 @@ struct objVorlPlanet {
   objVorlPlanet(int row, const Row& plan, double thetaSpeed, int numDuet);
 
   int row = 0;
+  Row plan;  // what it was made from
   int numGaps;
   Vec2 pos;
   double r = 0;
@@ -43,7 +51,7 @@ struct objVorlPlanet {
   DigGaps gaps;
   std::array<double, 2> invertLineSize{1, 1};  // the length of each gap's bars, 0 to 1
 
-  std::vector<Spike> spikes;
+  std::vector<VorlSpike> spikes;
   double spikeSpeed = 0;
   double spikeDoubleDelay = 0;  // ticks after a landing until the double spikes begin to flip
 

@@ -31,7 +31,8 @@ void drawRowNumber(const Game& game, Canvas& canvas, const objVorlPlanet& planet
 }
 
 void vorlDrawSpike(const Palette& palette, Canvas& canvas, const objVorlPlanet& planet,
-                   const Spike& spike) {
+                   const VorlSpike& spike) {
+  if (!spike.spikeActive) return;
   const bool side = planet.isFlipped() != spike.spikeOutside;
   const Color body =
       blend(palette.getColor(side), palette.getColorRed(side), planet.obAlpha * spike.flipFade());
@@ -68,7 +69,7 @@ void drawPlanet(const Game& game, Canvas& canvas, const objVorlPlanet& planet, d
   if (planet.scoreSize > 0 && planet.row > 0 && !look.tutorial) {
     drawRowNumber(game, canvas, planet, tone);
   }
-  for (const Spike& spike : planet.spikes) vorlDrawSpike(palette, canvas, planet, spike);
+  for (const VorlSpike& spike : planet.spikes) vorlDrawSpike(palette, canvas, planet, spike);
 }
 
 SpritePair vorlSpikeSprites(SpikeKind kind) {

@@ -73,7 +73,8 @@ void objVorlPlayer::vorlHitPlanet(Game& game, PlanetChain& chain, std::size_t ch
 
 std::optional<RunHit> objVorlPlayer::spikeContact(const objVorlPlanet& planet) const {
   for (std::size_t i = 0; i < planet.spikes.size(); ++i) {
-    const Spike& spike = planet.spikes[i];
+    const VorlSpike& spike = planet.spikes[i];
+    if (!spike.spikeActive) continue;
     const double reach = r < spike.spikeR ? planet.scale * spikeHeight * 2 / 3 : characterSize / 3;
     if (std::abs(spike.spikeR - r) >= reach) continue;
     for (int c = 0; c < numDuet; ++c) {

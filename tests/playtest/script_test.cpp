@@ -113,6 +113,38 @@ TEST(Script, ReportsTheRowsAndACharacterThatKeysAndFingersMove) {
   EXPECT_EQ(table["totalSpikes"], spikes);
 }
 
+// A run has no table, so its planets tell their rows, up to the newest, in the keys of a level's.
+TEST(Script, ReportsTheRowsOfARunsPlanets) {
+  const auto keysOf = [](const json& object) {
+    std::vector<std::string> keys;
+    for (const auto& [key, value] : object.items()) keys.push_back(key);
+    return keys;
+  };
+  const json level = run("level 0 1\nrows").lines.at(0);
+  // At the start, and after two landings by the developer key.
+  const Outcome outcome =
+      run("run 1\nrows\nstep 10\npress o\nstep 3\npress o\nstep 3\nrows\nroom rmVorlHome\nrows");
+  ASSERT_EQ(outcome.lines.size(), 3);
+  EXPECT_EQ(outcome.lines[2], nullptr);
+  for (const auto& [table, newest] : {std::pair{outcome.lines[0], 1}, {outcome.lines[1], 3}}) {
+    EXPECT_EQ(keysOf(table), keysOf(level));
+    EXPECT_EQ(table["WINSCORE"], newest + 1);
+    ASSERT_EQ(table["rows"].size(), newest);
+    std::size_t spikes = 0;
+    for (int i = 0; i < newest; ++i) {
+      const json& row = table["rows"][i];
+      EXPECT_EQ(row["row"], i + 1);
+      EXPECT_EQ(keysOf(row), keysOf(level["rows"][0]));
+      spikes += row["spikes"].size();
+      for (const json& spike : row["spikes"]) {
+        EXPECT_EQ(keysOf(spike), keysOf(level["rows"][0]["spikes"][0]));
+      }
+    }
+    EXPECT_EQ(table["totalSpikes"], spikes);
+  }
+  EXPECT_GT(outcome.lines[1]["totalSpikes"], 0);
+}
+
 TEST(Script, StateListsEachSoundAndRequestOnce) {
   const Outcome outcome = run("volume 0.5 0.5\nstate\nstate");
   EXPECT_THAT(outcome.lines.at(0)["sounds"], Contains("sndHover"));

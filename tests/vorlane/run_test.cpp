@@ -9,6 +9,39 @@ namespace {
 
 bool isUltra(Sound track) { return nameOf(track).starts_with("sndVorlMusicUltra"); }
 
+// Which of the slots of the characters' planet still hold a spike.
+std::vector<bool> activeSpikes(RunDriver& run) {
+  std::vector<bool> active;
+  for (const VorlSpike& spike : run.run().planet().spikes) active.push_back(spike.spikeActive);
+  return active;
+}
+
+// Counts what is drawn on the two bars of the pause button.
+struct PauseBarCanvas final : CheckingCanvas {
+  explicit PauseBarCanvas(Vec2 button) : button(button) {}
+
+  void polygon(std::span<const Vec2> corners, Paint paint) override {
+    CheckingCanvas::polygon(corners, paint);
+    Vec2 centre{};
+    for (const Vec2 corner : corners)
+      centre += corner * (1.0 / static_cast<double>(corners.size()));
+    if (corners.size() == 4 && std::abs(std::abs(centre.x - button.x) - 8) < 1e-9 &&
+        std::abs(centre.y - button.y) < 1e-9) {
+      ++bars;
+    }
+  }
+
+  Vec2 button;
+  int bars = 0;
+};
+
+int pauseBarsDrawn(RunDriver& run) {
+  const ScreenModel& screen = run.game().screen;
+  PauseBarCanvas canvas({screen.rw - 50 - screen.vx, 50 + screen.vy});
+  run.draw(canvas);
+  return canvas.bars;
+}
+
 TEST(Run, TheStartPlanetPopsUpAndWaitsForTheFirstLanding) {
   RunDriver run{atRun(0)};
   run.step(16);
@@ -36,6 +69,8 @@ TEST(Run, EveryCorePlaysThroughItsSpeedUpToFasterMusicAndCyclingColours) {
     ASSERT_TRUE(run.playTo(24));
     const Sound track = game.audio.currentSong.value();
     const Voice voice = game.audio.audio;
+    // Unannounced: the landing on row 25 takes the volume up all the same.
+    run.headless().host.setVolumes(0.25, 1);
     const double speed = run.run().planet().spikeSpeed;
     EXPECT_DOUBLE_EQ(speed, plus ? pi / 80 : pi / 96);
     EXPECT_EQ(isUltra(track), plus);
@@ -46,6 +81,7 @@ TEST(Run, EveryCorePlaysThroughItsSpeedUpToFasterMusicAndCyclingColours) {
     EXPECT_TRUE(isUltra(*game.audio.currentSong));
     EXPECT_EQ(nameOf(*game.audio.currentSong).back(), nameOf(track).back());
     EXPECT_EQ(game.audio.audio == voice, plus);
+    EXPECT_EQ(game.platform->mixer.gain(game.audio.audio), 0.25);
 
     ASSERT_TRUE(run.playTo(29));
     EXPECT_NE(game.palette.shade1, colorScheme(0).shade1);
@@ -94,9 +130,9 @@ TEST(Run, TheEdgeTakesThePlanetsFirstSpikeWithIt) {
   run.skipTo(2);
   ASSERT_TRUE(run.waitForDeath());
   ASSERT_FALSE(run.run().death()->hit().spike);
-  ASSERT_EQ(run.run().planet().spikes.size(), 2);
+  ASSERT_EQ(activeSpikes(run), (std::vector{true, true}));
   run.step(100);
-  EXPECT_EQ(run.run().planet().spikes.size(), 1);
+  EXPECT_EQ(activeSpikes(run), (std::vector{false, true}));
 }
 
 TEST(Run, ASpikeStrikesOnItsOwnSideAndVanishesWithTheFlash) {
@@ -112,9 +148,24 @@ TEST(Run, ASpikeStrikesOnItsOwnSideAndVanishesWithTheFlash) {
   EXPECT_EQ(run.deathScreen().lvlScore(), 2);
   run.release(Key::left);
   run.step(14);
-  EXPECT_EQ(run.run().planet().spikes.size(), 2);
+  EXPECT_EQ(activeSpikes(run), (std::vector{true, true}));
   run.step();
-  EXPECT_EQ(run.run().planet().spikes.size(), 1);
+  // The other spike keeps its slot.
+  std::vector<bool> expected{true, true};
+  expected.at(*run.run().death()->hit().spike) = false;
+  EXPECT_EQ(activeSpikes(run), expected);
+}
+
+TEST(Run, ThePauseButtonIsDrawnUntilTheDeathCircleCoversIt) {
+  RunDriver run{atRun(0)};
+  EXPECT_EQ(pauseBarsDrawn(run), 4);
+  ASSERT_TRUE(run.playTo(1));
+  ASSERT_TRUE(run.waitForDeath());
+  run.step(15 + 10);
+  EXPECT_EQ(pauseBarsDrawn(run), 4);
+  run.press(Key::p);
+  run.step();
+  EXPECT_FALSE(run.game().gamePaused);
 }
 
 TEST(Run, ALandingBeforeTheTwinsHaveMetLeavesNoTwinBehind) {
@@ -170,6 +221,26 @@ TEST(RunPause, StopsTheRunAndItsButtonsAreGoneAfterResuming) {
     EXPECT_EQ(run.roomId(), rmVorlGame);
     EXPECT_GT(run.character()->planetR, paused.planetR);
   }
+}
+
+// The menu is taken down in one step; the next ends the pause, and the field moves in it, but the
+// clock has already stood still for that step.
+TEST(RunPause, TheClockRunsAgainFromTheStepAfterThePauseEnds) {
+  RunDriver run{atRun(0)};
+  ASSERT_TRUE(run.playTo(1));
+  run.press(Key::p);
+  run.step(10);
+  const double time = run.game().run.lvlTime;
+  const double planetR = run.character()->planetR;
+  run.press(Key::p);
+  run.step();
+  EXPECT_TRUE(run.game().gamePaused);
+  run.step();
+  EXPECT_FALSE(run.game().gamePaused);
+  EXPECT_EQ(run.game().run.lvlTime, time);
+  EXPECT_GT(run.character()->planetR, planetR);
+  run.step();
+  EXPECT_EQ(run.game().run.lvlTime, time + 0.5);
 }
 
 TEST(RunPause, SilencesTheRumbleOfAStrainingPlanet) {

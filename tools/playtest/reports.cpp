@@ -5,6 +5,7 @@
 
 #include "play/level_controller.h"
 #include "session/session.h"
+#include "vorlane/vorl_game.h"
 
 namespace talven {
 namespace {
@@ -68,6 +69,34 @@ Json describeRow(int number, const Row& row) {
           {"spikes", listOf(row.spikes, describeSpike)}};
 }
 
+Json describeTable(const RowTable& table) {
+  Json rows = Json::array();
+  for (int row = 1; row < table.WINSCORE; ++row)
+    rows.push_back(describeRow(row, table.rows.at(row)));
+  return {{"WINSCORE", table.WINSCORE},
+          {"tSpeed", table.tSpeed},
+          {"totalSpikes", table.totalSpikes},
+          {"rows", rows}};
+}
+
+// A run has no table: each planet keeps the row that it was made from, so the rows are those of the
+// planets still kept, up to the newest. Its orbit speed is that of the newest, as it changes by
+// row.
+Json describeRun(const PlanetChain& chain) {
+  Json rows = Json::array();
+  std::size_t totalSpikes = 0;
+  for (const objVorlPlanet& planet : chain.rowPlanets()) {
+    if (planet.row == 0) continue;
+    rows.push_back(describeRow(planet.row, planet.plan));
+    totalSpikes += planet.plan.spikes.size();
+  }
+  const objVorlPlanet& newest = chain.children().front();
+  return {{"WINSCORE", newest.row + 1},
+          {"tSpeed", newest.tSpeed},
+          {"totalSpikes", totalSpikes},
+          {"rows", rows}};
+}
+
 }  // namespace
 
 std::string reportState(Session& session) {
@@ -92,18 +121,11 @@ std::string reportState(Session& session) {
 }
 
 std::string reportRows(const Game& game) {
-  const objGame* controller = game.room.as<objGame>();
-  if (!controller) return "null";
-  const RowTable* table = controller->level().table.get();
-
-  Json rows = Json::array();
-  for (int row = 1; row < table->WINSCORE; ++row)
-    rows.push_back(describeRow(row, table->rows.at(row)));
-  const Json report{{"WINSCORE", table->WINSCORE},
-                    {"tSpeed", table->tSpeed},
-                    {"totalSpikes", table->totalSpikes},
-                    {"rows", rows}};
-  return report.dump();
+  if (const objGame* controller = game.room.as<objGame>()) {
+    return describeTable(*controller->level().table).dump();
+  }
+  if (const objVorlGame* run = game.room.as<objVorlGame>()) return describeRun(run->chain()).dump();
+  return "null";
 }
 
 }  // namespace talven

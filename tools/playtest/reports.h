@@ -11,7 +11,7 @@ struct Game;
 
 // Takes the sounds and host requests that have gathered since the last report.
 std::string reportState(Session& session);
-// "null" in a room without a row table.
+// "null" in a room that has no rows: neither a level nor a run.
 std::string reportRows(const Game& game);
 
 }  // namespace talven
