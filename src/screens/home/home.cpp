@@ -114,7 +114,10 @@ void Home::stepPlanets(Game& game) {
   for (Cloned<MenuPlanet>& planet : planets_) {
     planet->step(game, player_, sectors_.activeMenu.has_value());
   }
-  std::erase_if(planets_, [](const Cloned<MenuPlanet>& planet) { return planet->isGone(); });
+  for (Cloned<MenuPlanet>& planet : leaving_) planet->stepAway(game);
+  const auto isGone = [](const Cloned<MenuPlanet>& planet) { return planet->isGone(); };
+  std::erase_if(planets_, isGone);
+  std::erase_if(leaving_, isGone);
 }
 
 std::optional<CharacterState> Home::character() const {

@@ -113,6 +113,7 @@ class Home : public Room {
   CreditPages credits_;
   HomeCharacter player_;
   std::vector<Cloned<MenuPlanet>> planets_;  // of the open menu, or of the one just closed
+  std::vector<Cloned<MenuPlanet>> leaving_;  // of menus before that, on their way out
 
   std::optional<Petals> petals_;
   std::optional<RoomId> destination_;  // of the petals
