@@ -38,6 +38,7 @@ Home::Home(Game& game, const Style& style, std::vector<Sector> sectors, int star
   resetParticles(game);
 
   player_.gait = style.gait;
+  player_.style = style.character;
   player_.theta = sectors_.all[startSector].theta;
   player_.placeAround(centre_);
 }
@@ -65,8 +66,8 @@ void Home::stepPetals(Game& game) {
   petals_->step(game);
   if (!petals_->isOver(game)) return;
   if (!destination_) return game.platform->window.quit();
-  if (isVorlaneRoom(*destination_) != game.settings.vorlane) {
-    game.settings.vorlane = !game.settings.vorlane;
+  if (*destination_ == style_.otherMode) {
+    game.settings.vorlane = isVorlaneRoom(*destination_);
     savePref(game);
   }
   gotoRoom(game, *destination_);

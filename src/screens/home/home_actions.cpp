@@ -6,7 +6,6 @@
 #include "foundation/audio.h"
 #include "screens/home/home.h"
 #include "screens/home/level_core.h"
-#include "screens/home/option_planet.h"
 
 namespace talven {
 
@@ -79,10 +78,10 @@ void Home::enterMenu(Game& game, int index) {
   planets_.clear();
 
   if (sector.menu == Menu::options) {
-    addPlanets<objOptionSelect>(game, NUMOPTIONS, sector);
+    addPlanets<objOptionSelect>(game, NUMOPTIONS, sector, style_.options);
   } else if (sector.menu == Menu::otherMode) {
     stopAllAudio(game);
-    leaveFor(game.settings.vorlane ? rmStart : rmVorlStart);
+    leaveFor(style_.otherMode);
   } else if (sector.menu != Menu::credits && !openSector(game, sector, index)) {
     return;
   }
