@@ -23,35 +23,17 @@ double levelOf(const Game& game, Option option) {
          (option == OPTIONSOUND ? host.pellix_get_fx_volume() : host.pellix_get_music_volume());
 }
 
-struct ButtonPicture {
-  Vec2 at;
-  int backSlot = 0;
-  int capSlot = 0;
-};
-
-void drawButtonPicture(const Game& game, Canvas& canvas, const ButtonPicture& button, double scale,
-                       double alpha = 1) {
-  const auto draw = [&](double frame, Color color) {
-    canvas.sprite(sprIconBtn, button.at,
-                  {.frame = frame, .scale = {scale, scale}, .paint = {color, alpha}});
-  };
-  draw(1, getBtnBGColor(game, button.backSlot));
-  draw(0, getBtnFGColor(game, button.capSlot));
-}
-
+// The current scheme's buttons, side by side.
 void drawSchemePicture(const Game& game, Canvas& canvas, Vec2 centre, double scale) {
   const ControlSchemeKind scheme = game.settings.controlScheme;
   const Vec2 left = centre - Vec2{8 * scale, isDiagonal(scheme) ? 4 * scale : 0};
   const Vec2 right = centre + Vec2{8 * scale, 0};
+  ButtonLook look = buttonIcon;
+  look.scale = scale;
   if (isDouble(scheme)) {
-    drawButtonPicture(game, canvas, {left, actionSlot, 0}, scale);
-    drawButtonPicture(game, canvas, {right, actionSlot, 1}, scale);
-    return;
-  }
-  int slot = 0;
-  for (const Vec2 at : {left, centre, right}) {
-    drawButtonPicture(game, canvas, {at, slot, slot}, scale);
-    ++slot;
+    drawButtons(game, canvas, {{left, actionSlot, 0}, {right, actionSlot, 1}}, look);
+  } else {
+    drawButtons(game, canvas, {{left, 0}, {centre, 1}, {right, actionSlot}}, look);
   }
 }
 
@@ -119,8 +101,10 @@ void objOptionSelect::drawIcon(const Game& game, Canvas& canvas) const {
   const double size = std::min(12 * scale(), 2.0);
   if (option() == OPTIONCONTROLS) return drawSchemePicture(game, canvas, pos(), schemeZoom * size);
   if (option() == OPTIONUI) {
-    return drawButtonPicture(game, canvas, {pos(), actionSlot, actionSlot}, overlayZoom * size,
-                             game.settings.uiOn ? 1 : 0.2);
+    ButtonLook look = buttonIcon;
+    look.scale = overlayZoom * size;
+    look.alpha = game.settings.uiOn ? 1 : 0.2;
+    return drawButtons(game, canvas, {{pos(), actionSlot}}, look);
   }
   const Palette& palette = game.palette;
   canvas.sprite(OPTIONSPRITES[index()], pos(),
