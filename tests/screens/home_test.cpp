@@ -123,7 +123,7 @@ TEST_P(EitherHome, WalkingInsideTheCreditsShowsEveryName) {
 }
 
 TEST_P(EitherHome, TheCreditsFrameLiesOverTheirIconAndADotMarksEachPageBorder) {
-  // A scheme whose outline is close to its first colour hides dots drawn in the outline.
+  // The dots are in the first colour, not in the outline colour, which this scheme sets apart.
   if (game.settings.vorlane) vorlSetColorScheme(game, 5);
   visit.actAt(GetParam().credits);
   DrawnShapes shapes;

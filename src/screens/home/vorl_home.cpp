@@ -132,8 +132,7 @@ void objVorlHome::drawCore(const Game& game, Canvas& canvas, int core, const Ico
   }
   drawIcon(game, canvas, sprLock, {place.tR, place.theta, lockScale * place.scale, place.alpha},
            palette.colorRed2);
-  // Across, it lies as far out as an open core's score; its height is that of a point 15 px further
-  // in.
+  // Across, as far out as an open core's score; up or down, 15 px less far.
   const Vec2 at{polar(centre, place.tR + 45, place.theta).x,
                 polar(centre, place.tR + 30, place.theta).y};
   write(score("<[", UNLOCKSCORE), at, fntVorlMenuSmall, palette.colorRed2);
