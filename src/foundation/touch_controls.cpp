@@ -44,20 +44,6 @@ bool countOnThreeButtons(const Game& game, const Pointer& pointer, InputCounters
   return true;
 }
 
-struct Face {
-  Vec2 at;
-  double count;
-  int slot;
-};
-
-void drawFaces(const Game& game, Canvas& canvas, double alpha, std::initializer_list<Face> faces) {
-  const auto draw = [&](Sprite sprite, const Face& face, Color color) {
-    canvas.sprite(sprite, face.at, {.frame = face.count >= 1 ? 1.0 : 0.0, .paint = {color, alpha}});
-  };
-  for (const Face& face : faces) draw(sprBtnBG, face, getBtnBGColor(game, face.slot));
-  for (const Face& face : faces) draw(sprBtnFG, face, getBtnFGColor(game, face.slot));
-}
-
 int swappedSlot(const Game& game, int slot, bool swap) {
   return swap && slot != actionSlot && isReversed(game.settings.controlScheme) ? 1 - slot : slot;
 }
@@ -71,6 +57,22 @@ InputCounters readKeys(const Game& game) {
           .numUp = checkRight(game.input),
           .numRight = checkActionPressed(game),
           .numRightDown = checkActionDown(game)};
+}
+
+void drawButtons(const Game& game, Canvas& canvas, std::initializer_list<ButtonFace> faces,
+                 const ButtonLook& look) {
+  const auto draw = [&](Sprite sprite, double frame, const ButtonFace& face, Color color) {
+    canvas.sprite(sprite, face.at,
+                  {.frame = frame + (face.pressed ? 1 : 0),
+                   .scale = {look.scale, look.scale},
+                   .paint = {color, look.alpha}});
+  };
+  for (const ButtonFace& face : faces) {
+    draw(look.back, look.backFrame, face, getBtnBGColor(game, face.backSlot));
+  }
+  for (const ButtonFace& face : faces) {
+    draw(look.cap, look.capFrame, face, getBtnFGColor(game, face.capSlot));
+  }
 }
 
 TouchSpots touchSpots(const Game& game) {
@@ -102,17 +104,20 @@ void TouchOverlay::drawControlUI(const Game& game, Canvas& canvas,
   const double first = isReversed(scheme) ? counters.numUp : counters.numDown;
   const double second = isReversed(scheme) ? counters.numDown : counters.numUp;
   const TouchSpots spots = touchSpots(game);
+  const ButtonLook look{.alpha = touchAlpha};
   if (isDouble(scheme)) {
     // While one half is held, the other shows that it now acts.
     const Vec2 left{game.screen.rw - spots[2].x, spots[2].y};
-    drawFaces(game, canvas, touchAlpha,
-              {{left, first, second > 0 ? actionSlot : 0},
-               {spots[2], second, first > 0 ? actionSlot : 1}});
+    drawButtons(game, canvas,
+                {{.at = left, .backSlot = second > 0 ? actionSlot : 0, .pressed = first >= 1},
+                 {.at = spots[2], .backSlot = first > 0 ? actionSlot : 1, .pressed = second >= 1}},
+                look);
   } else {
-    drawFaces(game, canvas, touchAlpha,
-              {{spots[0], first, 0},
-               {spots[1], second, 1},
-               {spots[2], static_cast<double>(counters.numRightDown), actionSlot}});
+    drawButtons(game, canvas,
+                {{.at = spots[0], .backSlot = 0, .pressed = first >= 1},
+                 {.at = spots[1], .backSlot = 1, .pressed = second >= 1},
+                 {.at = spots[2], .backSlot = actionSlot, .pressed = counters.numRightDown >= 1}},
+                look);
   }
 }
 

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <array>
+#include <initializer_list>
 #include <optional>
 
 #include "platform/color.h"
+#include "platform/sprites.h"
 #include "platform/vec2.h"
 
 namespace talven {
@@ -38,6 +40,32 @@ struct TouchOverlay {
 };
 
 inline constexpr int actionSlot = 2;
+
+// One button as the overlay shows it: a base in the background colour of a slot, and a cap in the
+// symbol colour of a slot.
+struct ButtonFace {
+  Vec2 at;
+  int backSlot = 0;
+  int capSlot = backSlot;
+  bool pressed = false;
+};
+
+// What the buttons are drawn with. A pressed button shows the frames after these.
+struct ButtonLook {
+  Sprite back = sprBtnBG;
+  Sprite cap = sprBtnFG;
+  double backFrame = 0;
+  double capFrame = 0;
+  double scale = 1;
+  double alpha = 1;
+};
+
+// The small picture of a button that stands for the overlay in the options.
+inline constexpr ButtonLook buttonIcon{.back = sprIconBtn, .cap = sprIconBtn, .backFrame = 1};
+
+// Every base first, and then the caps, so that no base covers a cap.
+void drawButtons(const Game& game, Canvas& canvas, std::initializer_list<ButtonFace> faces,
+                 const ButtonLook& look = {});
 
 // The colours of button slots 0 and 1 (movement) and 2 (action). Each colour stays with one
 // direction, so a reversed scheme swaps the first two, unless `swap` is off.

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "screens/drawn_shapes.h"
 #include "screens/scene_session.h"
 #include "support/texts_shown.h"
 
@@ -35,6 +36,42 @@ TEST(Cutscene, EachDoorLeadsThroughTheTitleIntoTheNextCore) {
                 colors ? 528 : 168);
       EXPECT_EQ(session.stepsUntil(rmGame), 212);
       EXPECT_EQ(game.level, 1);
+    }
+  }
+}
+
+// Low enough that none of the tunnel's bands covers the inside yet.
+TEST(Cutscene, TheDoorsFrameRunsRoundItsInsideAlongTheFloorToo) {
+  struct Box {
+    Vec2 low, high;
+  };
+  constexpr Vec2 frameWidth{4, 4};
+  const auto boxOf = [](const DrawnShapes::Polygon& polygon) {
+    Box box{polygon.corners[0], polygon.corners[0]};
+    for (const Vec2 corner : polygon.corners) {
+      box = {{std::min(box.low.x, corner.x), std::min(box.low.y, corner.y)},
+             {std::max(box.high.x, corner.x), std::max(box.high.y, corner.y)}};
+    }
+    return box;
+  };
+  // Scene 0 turns the second world over.
+  for (const int scene : {0, 1}) {
+    SCOPED_TRACE(scene);
+    Session session(atRoom(rmCutscene, scene, 11));
+    Game& game = session.game();
+    const CutsceneSet set(game.screen, game.core);
+    Door door(game);
+    door.step(game, set, set.startX);
+    ASSERT_GT(door.height(), 4);
+    DrawnShapes shapes;
+    shapes.begin(game.stage.view, black);
+    door.draw(game, shapes, set);
+    ASSERT_EQ(shapes.polygons.size(), 4) << "two frames and their insides";
+    for (int world = 0; world < 2; ++world) {
+      const Box frame = boxOf(shapes.polygons[world]);
+      const Box inside = boxOf(shapes.polygons[world + 2]);
+      EXPECT_EQ(inside.low, frame.low + frameWidth);
+      EXPECT_EQ(inside.high, frame.high - frameWidth);
     }
   }
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "drawn_shapes.h"
 #include "foundation/saves.h"
 #include "home_visit.h"
 #include "vorlane/color_schemes.h"
@@ -121,6 +122,32 @@ TEST_P(EitherHome, WalkingInsideTheCreditsShowsEveryName) {
   EXPECT_THAT(visit.headless().hostRequests, Contains(achievement).Times(game.settings.vorlane));
 }
 
+TEST_P(EitherHome, TheCreditsFrameLiesOverTheirIconAndADotMarksEachPageBorder) {
+  // The dots are in the first colour, not in the outline colour, which this scheme sets apart.
+  if (game.settings.vorlane) vorlSetColorScheme(game, 5);
+  visit.actAt(GetParam().credits);
+  DrawnShapes shapes;
+  visit.draw(shapes);
+  const auto icon =
+      std::ranges::find(shapes.pictures, sprIconCredits, &DrawnShapes::Picture::sprite);
+  ASSERT_NE(icon, shapes.pictures.end());
+  EXPECT_EQ(icon->style.paint.alpha, 1) << "only the credits' frame covers it";
+
+  std::vector<double> dots;
+  for (const DrawnShapes::Disc& disc : shapes.discs) {
+    const Vec2 fromCentre = disc.centre - game.screen.centre();
+    if (disc.radius == 5 && disc.paint.color == game.palette.color1 &&
+        std::abs(getDist(disc.centre, game.screen.centre()) - (256 - 15)) < 1e-9) {
+      dots.push_back(toDegrees(std::atan2(fromCentre.y, fromCentre.x)));
+    }
+  }
+  ASSERT_EQ(dots.size(), 7);
+  for (const double dot : dots) {
+    const double pages = (GetParam().credits + pageDegrees / 2 - dot) / pageDegrees;
+    EXPECT_NEAR(pages, std::round(pages), 1e-9) << dot;
+  }
+}
+
 TEST_P(EitherHome, TheModeSwitchCannotBeInterrupted) {
   visit.walkTo(GetParam().otherMode);
   visit.tapAction();
@@ -196,6 +223,29 @@ TEST(StoryHome, TheLevelSelectOffersOnlyWhatIsOpen) {
   EXPECT_EQ(game.level, 4);
 }
 
+// The dial leads back to a place in the options' sector, so that it can close again at once.
+TEST(StoryHome, APlanetOnItsWayOutShrinksAwayWhenItsMenuOpensAgain) {
+  HomeVisit visit{rmHome};
+  const auto dials = [&] {
+    DrawnShapes shapes;
+    visit.draw(shapes);
+    return std::ranges::count(shapes.pictures, sprOptionMusic, &DrawnShapes::Picture::sprite);
+  };
+  visit.volume(0.9, 1);
+  visit.actAt(story.options);
+  visit.actAt(story.options + 150);
+  ASSERT_EQ(visit.player().planetR, 192);
+  visit.tapAction();
+  visit.tapAction();
+  ASSERT_TRUE(visit.heard(sndDigOut));
+  visit.step(24);
+  visit.tapAction();
+  ASSERT_TRUE(visit.heard(sndDigIn));
+  EXPECT_EQ(dials(), 2) << "the old dial is still on its way out";
+  visit.settle();
+  EXPECT_EQ(dials(), 1);
+}
+
 TEST(VorlaneHome, ACoreOpensByTheScoreOnTheOneBefore) {
   HomeVisit visit{rmVorlHome};
   Game& game = visit.game();
@@ -215,6 +265,45 @@ TEST(VorlaneHome, ACoreOpensByTheScoreOnTheOneBefore) {
   EXPECT_TRUE(visit.until(rmVorlGame, 37));
   EXPECT_EQ(game.core, LVLDUETS);
   EXPECT_EQ(game.level, 1);
+}
+
+TEST(VorlaneHome, ALockedCoreNamesTheScoreThatOpensItBesideItsLock) {
+  HomeVisit visit{rmVorlHome};
+  const Vec2 centre = visit.game().screen.centre();
+  TextCanvas canvas;
+  visit.draw(canvas);
+  std::vector<Vec2> written;
+  for (const TextCanvas::Text& text : canvas.texts) {
+    if (text.text == "<[25]") written.push_back(text.at);
+  }
+  ASSERT_EQ(written.size(), NUMCORES - 1);
+  for (int core = 1; core < NUMCORES; ++core) {
+    // Away from the character, a sector stands out by its full margin.
+    const double tR = 256 - 90 + 20;
+    const double theta = toRadians(coreSector(core));
+    const Vec2 expected{centre.x + (tR + 45) * std::cos(theta),
+                        centre.y + (tR + 30) * std::sin(theta)};
+    EXPECT_TRUE(std::ranges::any_of(written, [&](Vec2 at) { return getDist(at, expected) < 1e-9; }))
+        << core;
+  }
+}
+
+TEST(VorlaneHome, InOrbitAColourPlanetsHubLeavesOnlyARimOfColours) {
+  HomeVisit visit{rmVorlHome};
+  const Game& game = visit.game();
+  visit.actAt(colorsSector);
+  DrawnShapes shapes;
+  visit.draw(shapes);
+  // Each planet lies on a backing of the home's outline colour, with a hub of the same colour.
+  std::vector<double> radii;
+  for (const DrawnShapes::Disc& disc : shapes.discs) {
+    if (disc.paint.color == game.palette.shade2 &&
+        std::abs(getDist(disc.centre, game.screen.centre()) - 128) < 1e-9) {
+      radii.push_back(disc.radius);
+    }
+  }
+  EXPECT_EQ(std::ranges::count(radii, 48 + 10 * 48.0 / 192), numColorPlanets);
+  EXPECT_EQ(std::ranges::count(radii, 44), numColorPlanets);
 }
 
 TEST(VorlaneHome, AnUnlockedSchemeIsAppliedAndKept) {

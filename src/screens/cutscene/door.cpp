@@ -11,13 +11,14 @@ constexpr double frameWidth = 4;
 constexpr int doorRings = 8;
 constexpr double doorTimerLength = 5;
 
-// A rectangle of `size` on the floor of each world, at its door.
-void drawDoorways(Canvas& canvas, const CutsceneSet& set, Vec2 size, Color upper, Color mirrored) {
-  const double half = size.x / 2;
-  canvas.rect({set.upper.dX - half, set.upper.dY - size.y}, {set.upper.dX + half, set.upper.dY},
+// A rectangle `width` wide at the door of each world, from `low` to `high` above its floor.
+void drawDoorways(Canvas& canvas, const CutsceneSet& set, double width, double low, double high,
+                  Color upper, Color mirrored) {
+  const double half = width / 2;
+  canvas.rect({set.upper.dX - half, set.upper.dY - high}, {set.upper.dX + half, set.upper.dY - low},
               upper);
-  canvas.rect({set.mirrored.dX - half, set.mirrored.dY},
-              {set.mirrored.dX + half, set.mirrored.below(size.y)}, mirrored);
+  canvas.rect({set.mirrored.dX - half, set.mirrored.below(low)},
+              {set.mirrored.dX + half, set.mirrored.below(high)}, mirrored);
 }
 
 }  // namespace
@@ -60,9 +61,10 @@ void Door::follow(Game& game, const CutsceneSet& set, double characterX) {
 void Door::draw(const Game& game, Canvas& canvas, const CutsceneSet& set) const {
   if (doorHeight_ <= frameWidth) return;
   const Palette& palette = game.palette;
-  drawDoorways(canvas, set, {doorWidth_, doorHeight_}, set.upperInk(palette),
+  drawDoorways(canvas, set, doorWidth_, 0, doorHeight_, set.upperInk(palette),
                set.mirroredInk(palette));
-  drawDoorways(canvas, set, {doorWidth_ - 2 * frameWidth, doorHeight_ - frameWidth},
+  // The frame runs along the floor too.
+  drawDoorways(canvas, set, doorWidth_ - 2 * frameWidth, frameWidth, doorHeight_ - frameWidth,
                set.ground(palette), set.doorInverted() ? set.ink(palette) : set.ground(palette));
   drawTunnel(game, canvas, set);
 }
@@ -73,7 +75,7 @@ void Door::drawTunnel(const Game& game, Canvas& canvas, const CutsceneSet& set) 
     const double creep = i == 0 ? 0 : (i - 1 + doorTimer_ / doorTimerLength) * band / 2;
     const double inset = frameWidth + creep;
     const bool light = (i % 2 == 0) != doorSwitched_;
-    drawDoorways(canvas, set, {doorWidth_ - 2 * inset, doorHeight_ - inset},
+    drawDoorways(canvas, set, doorWidth_ - 2 * inset, 0, doorHeight_ - inset,
                  game.palette.getColor(light),
                  game.palette.getColor(light != checkLvlDuets(set.scene)));
   }

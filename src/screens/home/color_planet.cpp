@@ -11,7 +11,6 @@ namespace {
 // The planets spread over two thirds of a turn, opposite their sector.
 constexpr double orbitSpacing = 4 * pi / 3 / (numColorPlanets - 1);
 constexpr double hubSize = 44;
-constexpr double hubShare = 2.0 / 3;  // at most, so that the colours show in orbit too
 constexpr double markerSize = 20;
 
 struct Band {
@@ -59,7 +58,7 @@ void objColorSelect::draw(const Game& game, Canvas& canvas) const {
       drawLocked(canvas, div, scheme);
     }
   }
-  canvas.disc(pos(), std::min(r() * hubShare, hubSize), game.palette.shade2);
+  canvas.disc(pos(), std::min(r(), hubSize), game.palette.shade2);
 }
 
 void objColorSelect::drawLocked(Canvas& canvas, int div, int scheme) const {

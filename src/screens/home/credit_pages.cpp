@@ -39,7 +39,8 @@ void CreditPages::draw(const Game& game, Canvas& canvas, double discR, Font font
                        Paint paint) const {
   const Vec2 centre = game.screen.centre();
   for (int i = 0; i < numCreditPages; ++i) {
-    canvas.disc(polar(centre, discR - 15, firstBorder_ + i * pageSize), 5, paint);
+    canvas.disc(polar(centre, discR - 15, firstBorder_ + i * pageSize), 5,
+                {game.palette.color1, paint.alpha});
   }
   const auto drawPage = [&](int page, double alpha) {
     canvas.text(pages_[page], centre, centredText(font, {paint.color, paint.alpha * alpha}));

@@ -24,7 +24,8 @@ class CreditPages {
   // Every page has been turned to.
   bool allVisited() const { return visited_.all(); }
 
-  // The texts, and a dot on the rim wherever one page ends and the next begins.
+  // The texts in `paint`, and a dot in the first colour on the rim wherever one page ends and the
+  // next begins.
   void draw(const Game& game, Canvas& canvas, double discR, Font font, Paint paint) const;
 
  private:

@@ -38,6 +38,7 @@ Home::Home(Game& game, const Style& style, std::vector<Sector> sectors, int star
   resetParticles(game);
 
   player_.gait = style.gait;
+  player_.style = style.character;
   player_.theta = sectors_.all[startSector].theta;
   player_.placeAround(centre_);
 }
@@ -65,8 +66,8 @@ void Home::stepPetals(Game& game) {
   petals_->step(game);
   if (!petals_->isOver(game)) return;
   if (!destination_) return game.platform->window.quit();
-  if (isVorlaneRoom(*destination_) != game.settings.vorlane) {
-    game.settings.vorlane = !game.settings.vorlane;
+  if (*destination_ == style_.otherMode) {
+    game.settings.vorlane = isVorlaneRoom(*destination_);
     savePref(game);
   }
   gotoRoom(game, *destination_);
@@ -114,7 +115,10 @@ void Home::stepPlanets(Game& game) {
   for (Cloned<MenuPlanet>& planet : planets_) {
     planet->step(game, player_, sectors_.activeMenu.has_value());
   }
-  std::erase_if(planets_, [](const Cloned<MenuPlanet>& planet) { return planet->isGone(); });
+  for (Cloned<MenuPlanet>& planet : leaving_) planet->stepAway(game);
+  const auto isGone = [](const Cloned<MenuPlanet>& planet) { return planet->isGone(); };
+  std::erase_if(planets_, isGone);
+  std::erase_if(leaving_, isGone);
 }
 
 std::optional<CharacterState> Home::character() const {

@@ -9,6 +9,7 @@
 #include "screens/home/home_character.h"
 #include "screens/home/menu_planet.h"
 #include "screens/home/menu_sectors.h"
+#include "screens/home/option_planet.h"
 #include "screens/home/petals.h"
 
 namespace talven {
@@ -29,8 +30,11 @@ class Home : public Room {
 
   struct Style {
     Gait gait;
-    double openShare = 1;         // of its width, which the open sector keeps
-    bool digsOnPlanets = false;   // a choice on a menu planet takes a dig
+    HomeCharacter::Style character;
+    RoomId otherMode{};          // where the other mode's sector leads
+    double openShare = 1;        // of its width, which the open sector keeps
+    bool digsOnPlanets = false;  // a choice on a menu planet takes a dig
+    OptionStyle options;
     Color Palette::*outline{};    // of the disc, its sectors and its texts
     Color Palette::*petalFace{};  // of every other row of petals
     double iconInset = 0;         // from the rim
@@ -57,9 +61,9 @@ class Home : public Room {
   const std::vector<Cloned<MenuPlanet>>& planets() const { return planets_; }
   const CreditPages& credits() const { return credits_; }
 
-  template <class Planet>
-  void addPlanets(const Game& game, int count, const Sector& sector) {
-    for (int i = 0; i < count; ++i) planets_.emplace_back(Planet(game, i, sector.theta));
+  template <class Planet, class... Extras>
+  void addPlanets(const Game& game, int count, const Sector& sector, const Extras&... extras) {
+    for (int i = 0; i < count; ++i) planets_.emplace_back(Planet(game, i, sector.theta, extras...));
   }
   // Starts the petals, which end in that room or, without one, in the end of the program.
   void leaveFor(std::optional<RoomId> room);
@@ -113,6 +117,7 @@ class Home : public Room {
   CreditPages credits_;
   HomeCharacter player_;
   std::vector<Cloned<MenuPlanet>> planets_;  // of the open menu, or of the one just closed
+  std::vector<Cloned<MenuPlanet>> leaving_;  // of menus before that, on their way out
 
   std::optional<Petals> petals_;
   std::optional<RoomId> destination_;  // of the petals

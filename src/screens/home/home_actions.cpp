@@ -1,8 +1,11 @@
 // What the home character's moves mean to the home.
 
+#include <algorithm>
+#include <iterator>
+
 #include "foundation/audio.h"
 #include "screens/home/home.h"
-#include "screens/home/option_planet.h"
+#include "screens/home/level_core.h"
 
 namespace talven {
 
@@ -67,13 +70,18 @@ void Home::enterMenu(Game& game, int index) {
   const Sector& sector = sectors_.all[index];
   player_.digDisc();
   if (hasDigSound(sector)) playSound(game, sndDigIn);
+  // The level cores go at once. The planets of other menus shrink away.
+  std::erase_if(planets_, [](const Cloned<MenuPlanet>& planet) {
+    return planet.as<objLevelSelect>() != nullptr;
+  });
+  std::ranges::move(planets_, std::back_inserter(leaving_));
   planets_.clear();
 
   if (sector.menu == Menu::options) {
-    addPlanets<objOptionSelect>(game, NUMOPTIONS, sector);
+    addPlanets<objOptionSelect>(game, NUMOPTIONS, sector, style_.options);
   } else if (sector.menu == Menu::otherMode) {
     stopAllAudio(game);
-    leaveFor(game.settings.vorlane ? rmStart : rmVorlStart);
+    leaveFor(style_.otherMode);
   } else if (sector.menu != Menu::credits && !openSector(game, sector, index)) {
     return;
   }

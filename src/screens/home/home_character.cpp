@@ -3,7 +3,6 @@
 #include "foundation/audio.h"
 #include "foundation/frames.h"
 #include "foundation/game.h"
-#include "play/character_look.h"
 
 namespace talven {
 namespace {
@@ -30,8 +29,7 @@ void HomeCharacter::jump(Game& game, const Ground& ground) {
 
 void HomeCharacter::fall(Game& game, const Ground& ground) {
   r -= jumpSpeed * game.gameSpeed;
-  // The vorlane character alights on a menu planet without a footfall.
-  if (r < ground.r || (game.settings.vorlane && !isInside())) return;
+  if (r < ground.r || (style.landsFromInsideOnly && !isInside())) return;
   r = ground.r;
   jumpSpeed = 0;
   isJumping = false;
@@ -69,22 +67,21 @@ void HomeCharacter::returnToDisc(double discR) {
   chars[0].charFlipped = true;
 }
 
+Color HomeCharacter::fillColor(const Palette& palette, bool light) const {
+  return style.shadedFill ? palette.getShade(light) : palette.getColor(!light);
+}
+
+// In the colour of its fill.
 void HomeCharacter::raiseDust(Game& game, const Ground& ground, int count) const {
-  const Palette& palette = game.palette;
-  const Color color = game.settings.vorlane ? palette.getShade(isAgainstDisc())
-                                            : palette.getColor(!isAgainstDisc());
-  emitDust(game, 0, ground.centre, color, count);
+  emitDust(game, 0, ground.centre, fillColor(game.palette, isAgainstDisc()), count);
 }
 
 void HomeCharacter::draw(const Game& game, Canvas& canvas, const Ground& ground,
                          bool reversed) const {
   const Palette& palette = game.palette;
   const bool light = isAgainstDisc() == reversed;
-  const bool vorlane = game.settings.vorlane;
-  drawOnRim(
-      canvas, *this, 0, ground.centre,
-      vorlane ? vorlGetPlayerSprite(game, 0) : getPlayerSprite(game, 0),
-      {palette.getColor(light), vorlane ? palette.getShade(light) : palette.getColor(!light)});
+  drawOnRim(canvas, *this, 0, ground.centre, style.sprites(game, 0),
+            {palette.getColor(light), fillColor(palette, light)});
 }
 
 }  // namespace talven

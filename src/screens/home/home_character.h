@@ -2,6 +2,8 @@
 
 #include <optional>
 
+#include "foundation/palette.h"
+#include "play/character_look.h"
 #include "play/walker.h"
 
 namespace talven {
@@ -15,6 +17,14 @@ struct Ground {
 
 // The character that is a home screen's only cursor. The home decides what its actions mean.
 struct HomeCharacter : Walker {
+  // What its mode makes of it.
+  struct Style {
+    SpritePair (*sprites)(const Game&, int) = getPlayerSprite;
+    bool shadedFill = false;           // filled with a shade of the scheme, not with the other tone
+    bool landsFromInsideOnly = false;  // so it alights on a menu planet without a footfall
+  };
+
+  Style style;
   std::optional<int> planet;  // the menu planet that it stands on, if not on the disc
   bool isJumping = false;
 
@@ -41,6 +51,7 @@ struct HomeCharacter : Walker {
  private:
   // Whether the disc's face, rather than the surroundings, lies behind it.
   bool isAgainstDisc() const { return isOnDisc() == isInside(); }
+  Color fillColor(const Palette& palette, bool light) const;
   void raiseDust(Game& game, const Ground& ground, int count) const;
 };
 

@@ -44,7 +44,7 @@ void Home::drawSector(const Game& game, Canvas& canvas, int index) const {
                  {.tR = r_ - style_.iconInset + sector.margin,
                   .theta = sector.theta,
                   .scale = scale,
-                  .alpha = std::min(alpha, 1 - creditsAlpha())});
+                  .alpha = alpha});
 }
 
 void Home::drawIcon(const Game& game, Canvas& canvas, Sprite icon, const IconPlace& place,
@@ -64,7 +64,7 @@ void Home::drawCentreTitle(const Game& game, Canvas& canvas) const {
   canvas.text(style_.title.substr(space + 1), middle + spread, text);
 }
 
-// They fade in as the title shrinks away, and take the place of their sector's icon.
+// They fade in as the title shrinks away.
 double Home::creditsAlpha() const {
   return sectors_.isOpen(Menu::credits) ? 1 - 3 * innerSize_ : 0;
 }
@@ -79,6 +79,7 @@ void Home::drawCredits(const Game& game, Canvas& canvas) const {
 }
 
 void Home::drawPlanets(const Game& game, Canvas& canvas) const {
+  for (const Cloned<MenuPlanet>& planet : leaving_) planet->draw(game, canvas);
   for (int i = 0; i < std::ssize(planets_); ++i) {
     if (player_.planet != i) planets_[i]->draw(game, canvas);
   }

@@ -38,10 +38,20 @@ void MenuPlanet::step(Game& game, HomeCharacter& player, bool menuOpen) {
     targetOR_ = defaultOR;
     if (form_.closesGaps) easeMargins(game, 0);
   } else {
-    targetR_ = 0;
-    targetOR_ = form_.minSize;
-    targetOTheta_ = twoPi;
+    leave();
   }
+}
+
+void MenuPlanet::stepAway(const Game& game) {
+  ease(game);
+  leave();
+}
+
+// Spins off as it shrinks.
+void MenuPlanet::leave() {
+  targetR_ = 0;
+  targetOR_ = form_.minSize;
+  targetOTheta_ = twoPi;
 }
 
 void MenuPlanet::ease(const Game& game) {

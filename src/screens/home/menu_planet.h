@@ -19,6 +19,8 @@ class MenuPlanet {
   virtual ~MenuPlanet() = default;
 
   void step(Game& game, HomeCharacter& player, bool menuOpen);
+  // Another menu has opened since its own closed: it only shrinks away.
+  void stepAway(const Game& game);
   bool isGone() const { return targetR_ == 0 && r_ == 0; }
   Ground ground() const { return {pos_, r_, r_ == targetR_}; }
   bool isInReach(const HomeCharacter& player) const;
@@ -64,6 +66,7 @@ class MenuPlanet {
 
   double divSize() const { return twoPi / form_.numDivs; }
   void ease(const Game& game);
+  void leave();
   void followCharacter(Game& game, const HomeCharacter& player);
   void easeMargins(const Game& game, double gap);
 

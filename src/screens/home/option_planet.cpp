@@ -3,8 +3,6 @@
 #include "foundation/audio.h"
 #include "foundation/drawing.h"
 #include "foundation/game.h"
-#include "foundation/saves.h"
-#include "vorlane/vorl_saves.h"
 
 namespace talven {
 namespace {
@@ -25,48 +23,34 @@ double levelOf(const Game& game, Option option) {
          (option == OPTIONSOUND ? host.pellix_get_fx_volume() : host.pellix_get_music_volume());
 }
 
-struct ButtonPicture {
-  Vec2 at;
-  int backSlot = 0;
-  int capSlot = 0;
-};
-
-void drawButtonPicture(const Game& game, Canvas& canvas, const ButtonPicture& button, double scale,
-                       double alpha = 1) {
-  const auto draw = [&](double frame, Color color) {
-    canvas.sprite(sprIconBtn, button.at,
-                  {.frame = frame, .scale = {scale, scale}, .paint = {color, alpha}});
-  };
-  draw(1, getBtnBGColor(game, button.backSlot));
-  draw(0, getBtnFGColor(game, button.capSlot));
-}
-
+// The current scheme's buttons, side by side.
 void drawSchemePicture(const Game& game, Canvas& canvas, Vec2 centre, double scale) {
   const ControlSchemeKind scheme = game.settings.controlScheme;
   const Vec2 left = centre - Vec2{8 * scale, isDiagonal(scheme) ? 4 * scale : 0};
   const Vec2 right = centre + Vec2{8 * scale, 0};
+  ButtonLook look = buttonIcon;
+  look.scale = scale;
   if (isDouble(scheme)) {
-    drawButtonPicture(game, canvas, {left, actionSlot, 0}, scale);
-    drawButtonPicture(game, canvas, {right, actionSlot, 1}, scale);
-    return;
-  }
-  int slot = 0;
-  for (const Vec2 at : {left, centre, right}) {
-    drawButtonPicture(game, canvas, {at, slot, slot}, scale);
-    ++slot;
+    drawButtons(game, canvas, {{left, actionSlot, 0}, {right, actionSlot, 1}}, look);
+  } else {
+    drawButtons(game, canvas, {{left, 0}, {centre, 1}, {right, actionSlot}}, look);
   }
 }
 
 }  // namespace
 
-objOptionSelect::objOptionSelect(const Game& game, int index, double sectorTheta)
+objOptionSelect::objOptionSelect(const Game& game, int index, double sectorTheta,
+                                 const OptionStyle& style)
     : MenuPlanet(game,
                  {.numDivs = volumeSteps + 1,
                   .minSize = orbitSize,
                   .waitingSize = orbitSize,
                   .closesGaps = true},
                  index, sectorTheta + pi / 2 + index * pi / 3,
-                 static_cast<int>(std::lround(levelOf(game, static_cast<Option>(index))))) {}
+                 static_cast<int>(std::lround(levelOf(game, static_cast<Option>(index))))),
+      style_(style) {}
+
+bool objOptionSelect::hasRing() const { return style_.ringsShowChoice || isDial(option()); }
 
 void objOptionSelect::meet(Game& game, HomeCharacter& player) {
   if (isDial(option())) return player.standOn(index(), r(), levelOf(game, option()) * divTheta(1));
@@ -75,16 +59,12 @@ void objOptionSelect::meet(Game& game, HomeCharacter& player) {
   player.r = oR() + r() + characterSize + 1;
   setOption(game, option());
   if (option() == OPTIONCONTROLS) player.overlay = {};  // the new layout fades in
-  game.settings.vorlane ? savePref(game) : saveData(game);
+  style_.saveOnBounce(game);
 }
 
 Choice objOptionSelect::choose(Game& game) {
-  if (game.settings.vorlane) {
-    vorlSaveData(game);
-  } else {
-    playSound(game, sndLand);
-    saveData(game);
-  }
+  if (style_.soundsReturn) playSound(game, sndLand);
+  style_.saveOnReturn(game);
   return Choice::back;
 }
 
@@ -101,11 +81,10 @@ void objOptionSelect::onDivChanged(Game& game) {
 
 void objOptionSelect::draw(const Game& game, Canvas& canvas) const {
   const Palette& palette = game.palette;
-  canvas.disc(pos(), r() + 20 * scale(), game.settings.vorlane ? palette.shade2 : palette.color1);
-  if (game.settings.vorlane) {
-    drawDial(game, canvas, activeDiv(), palette.shade1);
-  } else if (isDial(option())) {
-    drawDial(game, canvas, levelOf(game, option()), palette.color2);
+  canvas.disc(pos(), r() + 20 * scale(), palette.*style_.border);
+  if (hasRing()) {
+    const double level = style_.ringsShowChoice ? activeDiv() : levelOf(game, option());
+    drawDial(game, canvas, level, palette.*style_.level);
   }
   canvas.disc(pos(), innerSize(), palette.color1);
   drawIcon(game, canvas);
@@ -122,16 +101,16 @@ void objOptionSelect::drawIcon(const Game& game, Canvas& canvas) const {
   const double size = std::min(12 * scale(), 2.0);
   if (option() == OPTIONCONTROLS) return drawSchemePicture(game, canvas, pos(), schemeZoom * size);
   if (option() == OPTIONUI) {
-    return drawButtonPicture(game, canvas, {pos(), actionSlot, actionSlot}, overlayZoom * size,
-                             game.settings.uiOn ? 1 : 0.2);
+    ButtonLook look = buttonIcon;
+    look.scale = overlayZoom * size;
+    look.alpha = game.settings.uiOn ? 1 : 0.2;
+    return drawButtons(game, canvas, {{pos(), actionSlot}}, look);
   }
   const Palette& palette = game.palette;
-  const bool vorlane = game.settings.vorlane;
   canvas.sprite(OPTIONSPRITES[index()], pos(),
-                {.scale = {size, size}, .paint = vorlane ? palette.shade1 : palette.color2});
+                {.scale = {size, size}, .paint = palette.*style_.icon});
   if (getOptionSpriteIndex(game, option()) == 0) return;
-  canvas.sprite(sprIconInactive, pos(),
-                {.scale = {size, size}, .paint = vorlane ? palette.colorRed2 : palette.colorRed});
+  canvas.sprite(sprIconInactive, pos(), {.scale = {size, size}, .paint = palette.*style_.offMark});
 }
 
 }  // namespace talven

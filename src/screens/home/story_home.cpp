@@ -31,7 +31,8 @@ std::vector<Sector> makeSectors() {
 
 objHome::objHome(Game& game)
     : Home(game,
-           {.openShare = 0.5,
+           {.otherMode = rmVorlStart,
+            .openShare = 0.5,
             .outline = &Palette::color1,
             .petalFace = &Palette::color2,
             .iconInset = 80,

@@ -42,7 +42,19 @@ bool vorlIsCoreUnlocked(const VorlProgress& progress, int core) {
 objVorlHome::objVorlHome(Game& game)
     : Home(game,
            {.gait = {.moveAccel = 60, .moveSpeedMax = 120},
+            .character = {.sprites = vorlGetPlayerSprite,
+                          .shadedFill = true,
+                          .landsFromInsideOnly = true},
+            .otherMode = rmStart,
             .digsOnPlanets = true,
+            .options = {.border = &Palette::shade2,
+                        .ringsShowChoice = true,
+                        .level = &Palette::shade1,
+                        .icon = &Palette::shade1,
+                        .offMark = &Palette::colorRed2,
+                        .saveOnBounce = savePref,
+                        .soundsReturn = false,
+                        .saveOnReturn = vorlSaveData},
             .outline = &Palette::shade2,
             .petalFace = &Palette::shade1,
             .iconInset = 90,
@@ -105,20 +117,25 @@ void objVorlHome::drawSectorIcon(const Game& game, Canvas& canvas, const Sector&
 // Its name and best score or, while it is locked, the score to reach on the core to its left.
 void objVorlHome::drawCore(const Game& game, Canvas& canvas, int core, const IconPlace& place) {
   const Palette& palette = game.palette;
-  const auto write = [&](std::string_view text, double tR, Font font, Color color) {
-    canvas.text(text, polar(game.screen.centre(), tR, place.theta),
-                centredText(font, {color, place.alpha}, place.scale));
+  const Vec2 centre = game.screen.centre();
+  const auto write = [&](std::string_view text, Vec2 at, Font font, Color color) {
+    canvas.text(text, at, centredText(font, {color, place.alpha}, place.scale));
   };
-  const bool unlocked = vorlIsCoreUnlocked(game.vorlProgress, core);
-  if (unlocked) {
-    write(vorlCoreLabels[core], place.tR, fntVorlMenu, palette.shade2);
-  } else {
-    drawIcon(game, canvas, sprLock, {place.tR, place.theta, lockScale * place.scale, place.alpha},
-             palette.colorRed2);
+  const auto score = [&](std::string_view opening, int value) {
+    return std::string(opening) + std::to_string(value) + "]";
+  };
+  if (vorlIsCoreUnlocked(game.vorlProgress, core)) {
+    write(vorlCoreLabels[core], polar(centre, place.tR, place.theta), fntVorlMenu, palette.shade2);
+    write(score("[", game.vorlProgress.bestScore[core]), polar(centre, place.tR + 45, place.theta),
+          fntVorlMenuSmall, palette.colorRed2);
+    return;
   }
-  const int score = unlocked ? game.vorlProgress.bestScore[core] : UNLOCKSCORE;
-  write((unlocked ? "[" : "<[") + std::to_string(score) + "]", place.tR + 45, fntVorlMenuSmall,
-        palette.colorRed2);
+  drawIcon(game, canvas, sprLock, {place.tR, place.theta, lockScale * place.scale, place.alpha},
+           palette.colorRed2);
+  // Across, as far out as an open core's score; up or down, 15 px less far.
+  const Vec2 at{polar(centre, place.tR + 45, place.theta).x,
+                polar(centre, place.tR + 30, place.theta).y};
+  write(score("<[", UNLOCKSCORE), at, fntVorlMenuSmall, palette.colorRed2);
 }
 
 void objVorlHome::drawSwatch(const Game& game, Canvas& canvas, const IconPlace& place) {
