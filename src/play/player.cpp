@@ -245,10 +245,10 @@ void objPlayer::hitPlanet(Game& game, Level& level, PlanetHandle target) {
   }
   theta = getAngle(landed.pos, pos);
 
-  setFlipped(level.onGoal());
-  if (level.onGoal()) {
-    level.zoom.startCountdown();
-  } else if (level.fight) {
+  // On the goal they keep their side: the glide starts from where they are.
+  if (level.onGoal()) return level.zoom.startCountdown();
+  setFlipped(false);
+  if (level.fight) {
     level.fight->onLanding(game, level);
   } else {
     nextRow(game, level);

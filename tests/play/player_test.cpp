@@ -124,6 +124,18 @@ TEST(Player, OneCharacterStopsWhereItLandsOnTheGoalAndTwoGoOn) {
   }
 }
 
+// The developer key lands them on the goal from outside; only one character is turned inside.
+TEST(Player, TheDeveloperKeyLandsTwoOnTheGoalOnTheSideTheyStoodOn) {
+  for (const CoreKind core : {LVLCLASSIC, LVLDUETS}) {
+    LevelDriver play{core, noSpikes};
+    play.skipTo(11);
+    ASSERT_FALSE(play.player().chars[0].charFlipped);
+    play.tap(Key::o);
+    ASSERT_TRUE(play.level().onGoal());
+    EXPECT_EQ(play.player().playerAllFlipped(), core == LVLCLASSIC);
+  }
+}
+
 TEST(Player, TwoCharactersLandOnTwinsThatMerge) {
   LevelDriver play{LVLDUETS, noSpikes};
   EXPECT_EQ(play.level().planets.size(), 3);
