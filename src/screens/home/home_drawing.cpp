@@ -73,8 +73,8 @@ void Home::drawCredits(const Game& game, Canvas& canvas) const {
   const Paint ink{game.palette.*style_.outline, creditsAlpha()};
   if (ink.alpha <= 0) return;
   const double frameR = r_ - style_.creditsInset;
-  canvas.disc(centre_, frameR - creditsFrameWidth / 2, {game.palette.color2, ink.alpha});
-  canvas.ring(centre_, frameR - creditsFrameWidth, frameR, ink);
+  canvas.disc(centre_, frameR, ink);
+  canvas.disc(centre_, frameR - creditsFrameWidth, {game.palette.color2, ink.alpha});
   credits_.draw(game, canvas, r_, style_.creditsFont, ink);
 }
 
