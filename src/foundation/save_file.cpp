@@ -12,6 +12,8 @@ namespace {
 constexpr const char* dataSection = "data";
 constexpr double DEMO = 0;           // this is the full game
 constexpr double longestTime = 1e9;  // ticks: more than a year
+// Enough for a lifetime of damaged saves; past it, a file stays where it is.
+constexpr int mostSetAside = 1000;
 
 }  // namespace
 
@@ -53,8 +55,9 @@ void SaveFile::save(const Ini& progress) {
 }
 
 void SaveFile::reset(const Ini& fresh) {
-  if (storage_.write(names_.plain, fresh.text()) && storage_.exists(names_.wrapped))
-    storage_.rename(names_.wrapped, std::string{names_.wrapped} + ".bak");
+  if (!storage_.write(names_.plain, fresh.text()) || !storage_.exists(names_.wrapped)) return;
+  if (const std::optional<std::string> kept = freeName(".bak"))
+    storage_.rename(names_.wrapped, *kept);
 }
 
 SaveFile::Unwrapped SaveFile::unwrap() const {
@@ -67,8 +70,22 @@ SaveFile::Unwrapped SaveFile::unwrap() const {
 
 bool SaveFile::setAside(const char* fault) {
   const std::string name = names_.wrapped;
-  log_.error(name + " " + fault + "; setting it aside as " + name + ".bad");
-  return storage_.rename(name, name + ".bad");
+  const std::optional<std::string> kept = freeName(".bad");
+  if (!kept) {
+    log_.error(name + " " + fault + "; leaving it, for there is no free name to set it aside");
+    return false;
+  }
+  log_.error(name + " " + fault + "; setting it aside as " + *kept);
+  return storage_.rename(name, *kept);
+}
+
+std::optional<std::string> SaveFile::freeName(std::string_view suffix) const {
+  const std::string base = names_.wrapped + std::string{suffix};
+  for (int n = 1; n <= mostSetAside; ++n) {
+    std::string name = n == 1 ? base : base + std::to_string(n);
+    if (!storage_.exists(name)) return name;
+  }
+  return std::nullopt;
 }
 
 }  // namespace talven

@@ -2,6 +2,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "foundation/records.h"
 #include "platform/ini.h"
@@ -33,10 +34,11 @@ class SaveFile {
   SaveFile(Names names, Storage& storage, Log& log) : names_(names), storage_(storage), log_(log) {}
 
   // Empty when there is no progress. So is a file that cannot be read or does not decode, and it is
-  // kept as NAME.bad.
+  // kept as NAME.bad, or NAME.bad2, NAME.bad3 and so on when that name is taken.
   Ini load();
   void save(const Ini& progress);
-  // Starts again from `fresh`. What was saved before is kept as NAME.bak.
+  // Starts again from `fresh`. What was saved before is kept as NAME.bak, or the first of
+  // NAME.bak2, NAME.bak3 ... that is free. Nothing set aside is ever replaced.
   void reset(const Ini& fresh);
 
  private:
@@ -47,6 +49,8 @@ class SaveFile {
   };
   Unwrapped unwrap() const;
   bool setAside(const char* fault);
+  // NAME + `suffix`, numbered from 2 if need be, under which no file is kept yet.
+  std::optional<std::string> freeName(std::string_view suffix) const;
 
   Names names_;
   Storage& storage_;

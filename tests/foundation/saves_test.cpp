@@ -170,6 +170,48 @@ TEST_F(Saves, TheLogTellsAFileThatCannotBeReadFromADamagedOne) {
   }
 }
 
+TEST_F(Saves, NothingSetAsideIsEverReplaced) {
+  struct Case {
+    std::string name;
+    void (*load)(Game&);
+    void (*save)(Game&);
+    void (*reset)(Game&);
+  };
+  const Case cases[] = {{"game.sav", loadData, saveData, resetData},
+                        {"game_vorl.sav", vorlLoadData, vorlSaveData, vorlResetData}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // Damaged, unreadable, damaged: each load finds a new one, and the third finds `.bad2` taken.
+    const std::string broken[] = {"not base64!", wrapped("toplevel0=7"), ""};
+    files = {{c.name + ".bad2", "set aside by hand"}};
+    for (int i = 0; i < 3; ++i) {
+      files[c.name] = broken[i];
+      storage.fails = [&](auto verb, auto name) {
+        return i == 1 && verb == "read" && name == c.name;
+      };
+      c.load(game);
+      storage.fails = nullptr;
+      c.save(game);
+    }
+    EXPECT_EQ(files.at(c.name + ".bad"), broken[0]);
+    EXPECT_EQ(files.at(c.name + ".bad2"), "set aside by hand");
+    EXPECT_EQ(files.at(c.name + ".bad3"), broken[1]);
+    EXPECT_EQ(files.at(c.name + ".bad4"), broken[2]);
+    EXPECT_THAT(headless.log.errorLines,
+                Contains(c.name + " is damaged; setting it aside as " + c.name + ".bad4"));
+
+    // Two resets keep both of the saves before them.
+    const std::string first = files.at(c.name);
+    c.reset(game);
+    c.save(game);
+    const std::string second = files.at(c.name);
+    c.reset(game);
+    EXPECT_EQ(files.at(c.name + ".bak"), first);
+    EXPECT_EQ(files.at(c.name + ".bak2"), second);
+    EXPECT_FALSE(files.contains(c.name));
+  }
+}
+
 TEST_F(Saves, ADirectoryInPlaceOfTheFileCannotBeReadAndIsSetAside) {
   const TempDir dir;
   std::filesystem::create_directory(dir.path() / "game.sav");
