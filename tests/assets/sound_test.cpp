@@ -22,9 +22,10 @@ struct Expectation {
   std::optional<double> quietFrom = {};
 };
 
-// The first row whose prefix fits. The fights stop sndBossWake 0.72 s and 0.83 s after it starts.
+// The first row whose prefix fits. The credits stop sndMusicEnd 27.1 s after it starts on screens
+// of 16:9 and wider, and the fights stop sndBossWake 0.72 s and 0.83 s after it starts.
 constexpr Expectation expectations[] = {
-    {"sndMusicEnd", false, 35, 90},
+    {"sndMusicEnd", false, 24, 27.1, 23.5},
     {"sndBossWake", false, 0.03, 6, 0.7},
     {"sndMusicHome", true, 45, 120},
     {"sndMusicBoss", true, 45, 120},
