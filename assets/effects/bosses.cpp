@@ -13,9 +13,11 @@ Signal roar(double seconds, const Curve& pitch, const Vowel& vowel, std::uint64_
   return (mouth(throat, vowel, 4) + buzz.lowpass(160).peak(0.4)).driven(2.2).lowpass(4000);
 }
 
+// One bellow that sinks into a moan. The fights stop it 0.72 s after it starts, so by 0.7 s it has
+// died away, and its room is the close one of the boss's other sounds rather than the hall.
 Signal wake() {
-  return roar(1.7, {48, 70, 98, 104, 92, 66}, {{300, 620, 720, 420}, {700, 1050, 1200, 800}}, 80)
-      .shaped({0, 0.6, 0.9, 1, 1, 0.7, 0});
+  return roar(0.6, {52, 84, 104, 98, 80, 60}, {{320, 680, 720, 400}, {720, 1100, 1150, 760}}, 80)
+      .shaped({0, 0.85, 1, 0.95, 0.7, 0.4, 0.15, 0});
 }
 
 Signal hurt() {
@@ -100,7 +102,7 @@ Signal spike() {
 
 std::vector<Patch> bossPatches() {
   return {
-      {sndBossWake, -13, hall, wake()},
+      {sndBossWake, -13, chamber, wake()},
       {sndBossHurt, -14, chamber, hurt()},
       {sndBossDeath, -12.5, hall, death()},
       {sndBossHit, -12.5, chamber, hit()},

@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "platform/sound_bank.h"
@@ -16,20 +17,35 @@ struct Expectation {
   bool loops;
   double shortest;  // seconds
   double longest;
+  // Where a rule stops the sound, or a piece must be over before one does: from this many seconds
+  // on it has died away, every 20 ms lying 30 dB below its loudest 20 ms and under -45 dBFS.
+  std::optional<double> quietFrom = {};
 };
 
-// The first row whose prefix fits.
+// The first row whose prefix fits. The credits stop sndMusicEnd 27.1 s after it starts on screens
+// of 16:9 and wider, and the fights stop sndBossWake 0.72 s and 0.83 s after it starts.
 constexpr Expectation expectations[] = {
-    {"sndMusicEnd", false, 35, 90},  {"sndMusicHome", true, 45, 120},
-    {"sndMusicBoss", true, 45, 120}, {"sndMusicReverse", true, 45, 120},
-    {"sndMusic", true, 75, 120},     {"sndVorlMusic", true, 45, 120},
-    {"sndWinSong", false, 15, 25},   {"sndFinal", false, 125, 125},
-    {"sndRainbow", false, 116, 116}, {"sndBoss2", true, 1, 5},
-    {"sndBossCry", true, 1, 5},      {"sndBossIdle", true, 1, 5},
-    {"sndDoor", true, 1, 5},         {"sndRumble", true, 1, 5},
-    {"sndStep", false, 0.03, 0.3},   {"sndInhale", false, 0.03, 0.3},
-    {"sndExhale", false, 0.03, 0.3}, {"sndHighlight", false, 0.03, 0.3},
-    {"sndCount", false, 0.03, 0.3},  {"snd", false, 0.03, 6},
+    {"sndMusicEnd", false, 24, 27.1, 23.5},
+    {"sndBossWake", false, 0.03, 6, 0.7},
+    {"sndMusicHome", true, 45, 120},
+    {"sndMusicBoss", true, 45, 120},
+    {"sndMusicReverse", true, 45, 120},
+    {"sndMusic", true, 75, 120},
+    {"sndVorlMusic", true, 45, 120},
+    {"sndWinSong", false, 15, 25},
+    {"sndFinal", false, 125, 125},
+    {"sndRainbow", false, 116, 116},
+    {"sndBoss2", true, 1, 5},
+    {"sndBossCry", true, 1, 5},
+    {"sndBossIdle", true, 1, 5},
+    {"sndDoor", true, 1, 5},
+    {"sndRumble", true, 1, 5},
+    {"sndStep", false, 0.03, 0.3},
+    {"sndInhale", false, 0.03, 0.3},
+    {"sndExhale", false, 0.03, 0.3},
+    {"sndHighlight", false, 0.03, 0.3},
+    {"sndCount", false, 0.03, 0.3},
+    {"snd", false, 0.03, 6},
 };
 
 struct Levels {
@@ -53,6 +69,15 @@ Levels measure(std::span<const float> samples) {
 
 std::size_t samplesIn(double seconds) {
   return static_cast<std::size_t>(seconds * soundRate) * soundChannels;
+}
+
+// The RMS of the loudest 20 ms, looked for in steps of 10 ms.
+double loudest20ms(std::span<const float> samples) {
+  const std::size_t window = samplesIn(0.02);
+  double loudest = 0;
+  for (std::size_t first = 0; first + window <= samples.size(); first += window / 2)
+    loudest = std::max(loudest, measure(samples.subspan(first, window)).rms);
+  return loudest;
 }
 
 // A click is a step across the seam that stands out from the steps beside it.
@@ -96,6 +121,13 @@ TEST_P(BakedSound, IsCleanAndOfTheRightLength) {
   } else {
     EXPECT_LT(measure(samples.first(soundChannels)).peak, 0.01);
     EXPECT_LT(measure(samples.last(samplesIn(0.005))).peak, 0.002);
+  }
+
+  if (expected.quietFrom) {
+    const std::size_t from = std::min(samplesIn(*expected.quietFrom), samples.size());
+    const double left = loudest20ms(samples.subspan(from));
+    EXPECT_LT(left, loudest20ms(samples) * std::pow(10, -30.0 / 20));
+    EXPECT_LT(left, std::pow(10, -45.0 / 20));
   }
 }
 

@@ -98,6 +98,19 @@ TEST(Credits, LightUpRollAndLeadToTheIntroWithTheGameWon) {
   EXPECT_TRUE(hurried.game().progress.begun);
 }
 
+// Screens of 16:9 and wider roll the credits in the fewest steps. Their song is written to have
+// rung out by then.
+TEST(Credits, TheirSongEndsByItselfBeforeTheShortestRoll) {
+  for (const Vec2 display : {Vec2{1136, 640}, Vec2{2400, 1080}}) {
+    SceneSession session(atRoom(rmEnd), {.display = display});
+    const Mixer& mixer = session.headless().mixer;
+    session.stepsUntil(sndMusicEnd);
+    const int song = session.stepsUntil([&] { return !mixer.isPlaying(sndMusicEnd); });
+    EXPECT_EQ(session.roomId(), rmEnd);
+    EXPECT_EQ(song + session.stepsUntil(rmIntro), 1627);  // 27.1 s
+  }
+}
+
 TEST(Credits, EscapeStartsTheStoryOver) {
   SceneSession session(atRoom(rmEnd, 5, 1));
   session.press(Key::escape);
