@@ -103,7 +103,7 @@ void objBossPlanet::behave(Game& game, Level& level) {
 
 void objBossPlanet::settleDown(const Game& game, Level& level) {
   cryTimer_ = game.animateTo(cryTimer_, 0, 4, 0.01);
-  glideToCentre(game, level.planets[body_]);
+  faceUpAtCentre(game, level.planets[body_]);
   face_.rewind(game);
   level.startPlanet().gaps[0].invertTarget = INVERTARC;
 }
@@ -145,7 +145,7 @@ void objBossPlanet::idle(Game& game, objPlanet& body) {
 }
 
 void objBossPlanet::suffer(Game& game, Level& level) {
-  glideToCentre(game, level.planets[body_]);
+  faceUpAtCentre(game, level.planets[body_]);
   switch (hurt_.step(game, bossDying_)) {
     case Hurt::Event::consequence:
       bossDying_ = bHealth_ == 0;

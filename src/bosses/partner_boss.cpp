@@ -113,7 +113,7 @@ void objBossPlanetPartner::tint(const Game& game, const Level& level) {
 }
 
 void objBossPlanetPartner::settleDown(const Game& game, Level& level) {
-  glideToCentre(game, level.planets[body_], {.turnDivisor = 4});
+  faceUpAtCentre(game, level.planets[body_], {.turnDivisor = 4});
   face_.rewind(game);
   forEachRing(game, level, shrinkRing);
 }
@@ -144,7 +144,7 @@ void objBossPlanetPartner::suffer(const Game& game, objPlanet& body) {
   // It does not recover: its hurt ends in its death. And the hurt runs at twice the others' speed.
   if (hurt_.step(game, bossDying_) == Hurt::Event::over) bossDying_ = true;
   hurt_.hurtTimer += game.gameSpeed;
-  glideToCentre(game, body, {.snap = 1});
+  faceUpAtCentre(game, body, {.snap = 1});
   dive_.mouth = nestedFaces.mouth(body.pos, body.scale);
 }
 
