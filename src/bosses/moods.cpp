@@ -39,10 +39,10 @@ bool Wake::step(Game& game, BossFace& face) {
   return countDown(game);
 }
 
-void Wake::cue(Game& game) const {
-  if (startDelay_ == marks_.groanAt) playSound(game, sndBossWake);
-  if (startDelay_ == marks_.musicAt) playMusic(game);
-  if (marks_.voice && startDelay_ == marks_.voiceAt) playSoundLoop(game, *marks_.voice);
+void Wake::cue(Game& game) {
+  if (groan_.meets(startDelay_)) playSound(game, sndBossWake);
+  if (music_.meets(startDelay_)) playMusic(game);
+  if (voice_.meets(startDelay_)) playSoundLoop(game, *marks_.voice);
 }
 
 bool Wake::countDown(const Game& game) {
