@@ -109,18 +109,29 @@ class Wake {
 };
 
 // The time after a strike.
-struct Hurt {
+class Hurt {
+ public:
   static constexpr double hurtActionTime = 30;
   static constexpr double hurtLength = 45;
   enum class Event { none, consequence, over };
 
-  bool isHurt = false;
-  double hurtTimer = 0;
-  bool hurtActionDone = false;
+  Hurt() = default;
+  // A hurt whose timer runs `pace` times as fast as the clock.
+  explicit Hurt(double pace) : pace_(pace) {}
+
+  void strike() { isHurt_ = true; }
+  bool isHurt() const { return isHurt_; }
+  double hurtTimer() const { return hurtTimer_; }
 
   // A `dying` boss's hurt is never over. Once it is, a boss recovers (`recover`), or dies.
   Event step(const Game& game, bool dying);
-  void recover() { *this = {}; }
+  void recover() { *this = Hurt(pace_); }
+
+ private:
+  double pace_ = 1;
+  bool isHurt_ = false;
+  double hurtTimer_ = 0;
+  bool hurtActionDone_ = false;
 };
 
 }  // namespace talven

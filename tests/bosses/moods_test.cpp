@@ -1,6 +1,6 @@
 #include "bosses/moods.h"
 
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "bosses/fight_driver.h"
 #include "foundation/audio.h"
@@ -37,6 +37,39 @@ TEST(Wake, PlaysEachMarkOnceAndAnUnsetMarkNever) {
       }
     }
     EXPECT_EQ(play.heard(c.sound), 1) << c.what;
+  }
+}
+
+// Its events are read after the clock's share of the step, so a hurt at twice the pace is over on
+// the 46th step, as the partner boss's is.
+TEST(Hurt, EndsOnTheSameStepsAtEitherPaceAndNeverForADyingBoss) {
+  struct Case {
+    double pace;
+    int consequenceAt, overAt;
+    double timerWhenOver;
+  };
+  for (const Case c : {Case{1, 60, 90, 45}, Case{2, 31, 46, 46}}) {
+    FightDriver play{LVLCLASSIC};
+    const Game& game = play.game();
+    Hurt hurt{c.pace}, dying{c.pace};
+    hurt.strike();
+    dying.strike();
+    std::vector<int> consequences, overs;
+    for (int step = 1; step <= 200; ++step) {
+      switch (hurt.step(game, false)) {
+        case Hurt::Event::consequence: consequences.push_back(step); break;
+        case Hurt::Event::over:
+          overs.push_back(step);
+          EXPECT_EQ(hurt.hurtTimer(), c.timerWhenOver) << c.pace;
+          hurt.recover();
+          break;
+        case Hurt::Event::none: break;
+      }
+      EXPECT_NE(dying.step(game, true), Hurt::Event::over) << c.pace;
+    }
+    EXPECT_THAT(consequences, testing::ElementsAre(c.consequenceAt)) << c.pace;
+    EXPECT_THAT(overs, testing::ElementsAre(c.overAt)) << c.pace;
+    EXPECT_FALSE(hurt.isHurt());
   }
 }
 
