@@ -26,7 +26,7 @@ Vec2 middleInArena(const Level& level) {
   return polar(level.startPlanet().pos, level.player.r - characterSize / 2, level.player.theta);
 }
 
-void glideToCentre(const Game& game, objPlanet& body, Glide glide) {
+void faceUpAtCentre(const Game& game, objPlanet& body, Glide glide) {
   body.t = game.animateTo(body.t, pi / 2, glide.turnDivisor, 0.01);
   body.pos = game.animateTo(body.pos, game.screen.centre(), 8, glide.snap);
 }

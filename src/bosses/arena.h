@@ -29,7 +29,7 @@ struct Glide {
   double turnDivisor = 8;
   double snap = 5;
 };
-void glideToCentre(const Game& game, objPlanet& body, Glide glide = {});
+void faceUpAtCentre(const Game& game, objPlanet& body, Glide glide = {});
 
 // After a death the characters slide to the start planet's gap by the long way round.
 void sendBackToStart(Level& level);

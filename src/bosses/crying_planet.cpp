@@ -87,7 +87,7 @@ void objBossPlanet::behave(Game& game, Level& level) {
 
   objPlanet& body = level.planets[body_];
   if (!level.isCurrent(body)) body.r = game.animateTo(body.r, bodyR, 4, 1);
-  if (hurt_.isHurt) {
+  if (hurt_.isHurt()) {
     suffer(game, level);
   } else if (!asleep) {
     if (crying_) {
@@ -98,18 +98,18 @@ void objBossPlanet::behave(Game& game, Level& level) {
     if (level.isCurrent(body) && !crying_ && tears_.empty()) hitPlayer(game, level);
   }
   moveTears(game, level);
-  if (!hurt_.isHurt && tears_.empty()) orbit(game, level);
+  if (!hurt_.isHurt() && tears_.empty()) orbit(game, level);
 }
 
 void objBossPlanet::settleDown(const Game& game, Level& level) {
   cryTimer_ = game.animateTo(cryTimer_, 0, 4, 0.01);
-  glideToCentre(game, level.planets[body_]);
+  faceUpAtCentre(game, level.planets[body_]);
   face_.rewind(game);
   level.startPlanet().gaps[0].invertTarget = INVERTARC;
 }
 
 void objBossPlanet::chooseFrames(Game& game) {
-  if (hurt_.isHurt) {
+  if (hurt_.isHurt()) {
     face_.scream(game, hurtFrames.end, bossDying_);
   } else if (crying_) {
     face_.loop(cryFrames);
@@ -145,7 +145,7 @@ void objBossPlanet::idle(Game& game, objPlanet& body) {
 }
 
 void objBossPlanet::suffer(Game& game, Level& level) {
-  glideToCentre(game, level.planets[body_]);
+  faceUpAtCentre(game, level.planets[body_]);
   switch (hurt_.step(game, bossDying_)) {
     case Hurt::Event::consequence:
       bossDying_ = bHealth_ == 0;
@@ -162,7 +162,7 @@ void objBossPlanet::suffer(Game& game, Level& level) {
 
 void objBossPlanet::moveTears(Game& game, Level& level) {
   tears_.fly(game);
-  if (!hurt_.isHurt && tears_.touch(middleInArena(level))) killByTear(game, level);
+  if (!hurt_.isHurt() && tears_.touch(middleInArena(level))) killByTear(game, level);
   tears_.splashOn(game, level.startPlanet());
 }
 
@@ -208,7 +208,7 @@ void objBossPlanet::hitBoss(Game& game, Level& level) {
   silence(game);
   playStrikeSounds(game, bHealth_ == 0);
   face_.frame = hurtFrames.start;
-  hurt_.isHurt = true;
+  hurt_.strike();
   crying_ = false;
   cryTimer_ = 0;
   pace_ = {pace_.tSpeed * 1.2, pace_.cryLength * 0.8, pace_.cryPauseLength * 0.9};
@@ -235,7 +235,7 @@ bool objBossPlanet::readyToRespawn(const Level& level) const {
 }
 
 double objBossPlanet::redness() const {
-  if (bHealth_ == 0) return 1 - hurt_.hurtTimer / Hurt::hurtActionTime;
+  if (bHealth_ == 0) return 1 - hurt_.hurtTimer() / Hurt::hurtActionTime;
   return crying_ ? 1 - cryTimer_ / 8 : cryTimer_ / 8;
 }
 
@@ -249,7 +249,7 @@ void objBossPlanet::draw(const Game& game, const Level& level, Canvas& canvas) c
                  .paint = blend(game.palette.color1, game.palette.colorRed, redness())});
   if (bHealth_ == 0) {
     nestedFaces.draw(game, canvas, body.pos, body.scale, face_.frame, degrees,
-                     hurt_.hurtTimer / Hurt::hurtActionTime);
+                     hurt_.hurtTimer() / Hurt::hurtActionTime);
   }
   tears_.draw(game, canvas, 10, level.startPlanet().r, tearAlpha(level));
 }

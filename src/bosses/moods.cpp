@@ -39,10 +39,10 @@ bool Wake::step(Game& game, BossFace& face) {
   return countDown(game);
 }
 
-void Wake::cue(Game& game) const {
-  if (startDelay_ == marks_.groanAt) playSound(game, sndBossWake);
-  if (startDelay_ == marks_.musicAt) playMusic(game);
-  if (marks_.voice && startDelay_ == marks_.voiceAt) playSoundLoop(game, *marks_.voice);
+void Wake::cue(Game& game) {
+  if (groan_.meets(startDelay_)) playSound(game, sndBossWake);
+  if (music_.meets(startDelay_)) playMusic(game);
+  if (voice_.meets(startDelay_)) playSoundLoop(game, *marks_.voice);
 }
 
 bool Wake::countDown(const Game& game) {
@@ -51,13 +51,18 @@ bool Wake::countDown(const Game& game) {
   return true;
 }
 
+// What is due is read after the clock's share of the step, and a faster hurt runs on after that.
 Hurt::Event Hurt::step(const Game& game, bool dying) {
-  if (!isHurt) return Event::none;
-  hurtTimer += game.gameSpeed;
-  if (hurtTimer >= hurtActionTime && !std::exchange(hurtActionDone, true)) {
-    return Event::consequence;
+  if (!isHurt_) return Event::none;
+  hurtTimer_ += game.gameSpeed;
+  Event event = Event::none;
+  if (hurtTimer_ >= hurtActionTime && !std::exchange(hurtActionDone_, true)) {
+    event = Event::consequence;
+  } else if (hurtTimer_ >= hurtLength && !dying) {
+    event = Event::over;
   }
-  return hurtTimer < hurtLength || dying ? Event::none : Event::over;
+  hurtTimer_ += (pace_ - 1) * game.gameSpeed;
+  return event;
 }
 
 }  // namespace talven

@@ -38,9 +38,23 @@ class BossFace {
   std::optional<double> nextSpeed_;
 };
 
+// A mark on a countdown. It is met once at most: on the first count that reaches it exactly.
+class Cue {
+ public:
+  explicit Cue(std::optional<double> at) : at_(at) {}
+  bool meets(double count) {
+    if (at_ != count) return false;
+    at_.reset();
+    return true;
+  }
+
+ private:
+  std::optional<double> at_;
+};
+
 // A boss's wake: a countdown from the first time it is woken, with its groan, the music and its
-// voice at marks along the way. It happens once: after a death a boss fights as soon as it is
-// woken.
+// voice at marks along the way, each at most once. It happens once: after a death a boss fights as
+// soon as it is woken.
 class Wake {
  public:
   static constexpr int frameAwake = 4;
@@ -49,8 +63,8 @@ class Wake {
     double startDelay;
     bool inSteps = false;           // counted in steps rather than in ticks
     std::optional<double> groanAt;  // when sndBossWake plays
-    double musicAt = 0;
-    std::optional<Sound> voice;  // starts to loop at `voiceAt`
+    std::optional<double> musicAt;  // when the fight's music starts
+    std::optional<Sound> voice;     // starts to loop at `voiceAt`
     double voiceAt = 0;
     // The face is blank until `stirAt`, then opens slowly, shaking the screen, until `awakeAt`.
     double stirAt = 0;
@@ -68,13 +82,18 @@ class Wake {
             .awakeAt = 30};
   }
 
-  explicit Wake(const Marks& marks) : marks_(marks), startDelay_(marks.startDelay) {}
+  explicit Wake(const Marks& marks)
+      : marks_(marks),
+        startDelay_(marks.startDelay),
+        groan_(marks.groanAt),
+        music_(marks.musicAt),
+        voice_(marks.voice ? std::optional(marks.voiceAt) : std::nullopt) {}
 
   // For a boss that is not asleep: plays what is due, opens the face and counts on. True while it
   // is still waking.
   bool step(Game& game, BossFace& face);
-  // Plays what is due at this count.
-  void cue(Game& game) const;
+  // Plays what is due at this count and has not been played.
+  void cue(Game& game);
   // Counts on, and is true, while it is still waking.
   bool countDown(const Game& game);
 
@@ -86,21 +105,33 @@ class Wake {
  private:
   Marks marks_;
   double startDelay_;
+  Cue groan_, music_, voice_;
 };
 
 // The time after a strike.
-struct Hurt {
+class Hurt {
+ public:
   static constexpr double hurtActionTime = 30;
   static constexpr double hurtLength = 45;
   enum class Event { none, consequence, over };
 
-  bool isHurt = false;
-  double hurtTimer = 0;
-  bool hurtActionDone = false;
+  Hurt() = default;
+  // A hurt whose timer runs `pace` times as fast as the clock.
+  explicit Hurt(double pace) : pace_(pace) {}
+
+  void strike() { isHurt_ = true; }
+  bool isHurt() const { return isHurt_; }
+  double hurtTimer() const { return hurtTimer_; }
 
   // A `dying` boss's hurt is never over. Once it is, a boss recovers (`recover`), or dies.
   Event step(const Game& game, bool dying);
-  void recover() { *this = {}; }
+  void recover() { *this = Hurt(pace_); }
+
+ private:
+  double pace_ = 1;
+  bool isHurt_ = false;
+  double hurtTimer_ = 0;
+  bool hurtActionDone_ = false;
 };
 
 }  // namespace talven

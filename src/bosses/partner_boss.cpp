@@ -113,7 +113,7 @@ void objBossPlanetPartner::tint(const Game& game, const Level& level) {
 }
 
 void objBossPlanetPartner::settleDown(const Game& game, Level& level) {
-  glideToCentre(game, level.planets[body_], {.turnDivisor = 4});
+  faceUpAtCentre(game, level.planets[body_], {.turnDivisor = 4});
   face_.rewind(game);
   forEachRing(game, level, shrinkRing);
 }
@@ -122,7 +122,7 @@ void objBossPlanetPartner::behave(Game& game, Level& level) {
   const bool asleep = isUndug(level.startPlanet());
   if (asleep) {
     face_.sleep();
-  } else if (hurt_.isHurt) {
+  } else if (hurt_.isHurt()) {
     face_.scream(game, hurtFrames.end, bossDying_);
   } else {
     face_.loop(cryFrames);
@@ -133,7 +133,7 @@ void objBossPlanetPartner::behave(Game& game, Level& level) {
 
   objPlanet& body = level.planets[body_];
   body.r = bodyR;
-  if (hurt_.isHurt) return suffer(game, body);
+  if (hurt_.isHurt()) return suffer(game, body);
   forEachRing(game, level, growRing);
   if (!asleep) cry(game, body);
   moveTears(game, level);
@@ -141,10 +141,9 @@ void objBossPlanetPartner::behave(Game& game, Level& level) {
 }
 
 void objBossPlanetPartner::suffer(const Game& game, objPlanet& body) {
-  // It does not recover: its hurt ends in its death. And the hurt runs at twice the others' speed.
+  // It does not recover: its hurt ends in its death.
   if (hurt_.step(game, bossDying_) == Hurt::Event::over) bossDying_ = true;
-  hurt_.hurtTimer += game.gameSpeed;
-  glideToCentre(game, body, {.snap = 1});
+  faceUpAtCentre(game, body, {.snap = 1});
   dive_.mouth = nestedFaces.mouth(body.pos, body.scale);
 }
 
@@ -202,7 +201,7 @@ void objBossPlanetPartner::hitBoss(Game& game, Level&) {
   stopSound(game, sndBossCry);
   playStrikeSounds(game, true);
   face_.frame = hurtFrames.start;
-  hurt_.isHurt = true;
+  hurt_.strike();
 }
 
 void objBossPlanetPartner::onFatalHit(Game& game, Level& level) {
@@ -231,9 +230,9 @@ void objBossPlanetPartner::draw(const Game& game, const Level& level, Canvas& ca
                  .degrees = degrees,
                  .paint = palette.color1});
   tears_.draw(game, canvas, 10, game.screen.HYPOTSIZE, tearAlpha(level));
-  if (hurt_.isHurt) {
+  if (hurt_.isHurt()) {
     nestedFaces.draw(game, canvas, body.pos, body.scale, face_.frame, degrees,
-                     hurt_.hurtTimer / Hurt::hurtLength);
+                     hurt_.hurtTimer() / Hurt::hurtLength);
   }
   if (zoomingOut()) return;
   // Everything around the rings turns red as it wakes.

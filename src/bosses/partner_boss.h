@@ -28,7 +28,7 @@ class objBossPlanetPartner final : public Fight {
   bool stepDeathZoom(Game& game) override { return dive_.step(game); }
   bool zoomingOut() const override { return dive_.zoomingOut(); }
 
-  int strikesLeft() const override { return hurt_.isHurt ? 0 : 1; }
+  int strikesLeft() const override { return hurt_.isHurt() ? 0 : 1; }
   const Tears& tears() const { return tears_; }
 
  private:
@@ -47,7 +47,7 @@ class objBossPlanetPartner final : public Fight {
   double cryTimer_ = 0;
   BossFace face_;
   Wake wake_{Wake::slow(sndBossCry, 20)};
-  Hurt hurt_;
+  Hurt hurt_{2};  // at twice the others' speed
   Tears tears_{{.tearDist = 32, .tearInterval = 5, .killRadius = 16}};
   MouthDive dive_{MouthDive::Ending::backOut, 0.995};
 };

@@ -71,7 +71,7 @@ void objBossPlanet2::behave(Game& game, Level& level) {
   if (wake_.stirring()) chooseFrames(game);
   if (wake_.step(game, face_) || game.gamePaused) return;
 
-  if (!hurt_.isHurt && !undug) attack(game, level);
+  if (!hurt_.isHurt() && !undug) attack(game, level);
   switch (hurt_.step(game, bossDying_)) {
     case Hurt::Event::consequence: bossDying_ = bHealth_ == 0; break;
     case Hurt::Event::over:
@@ -83,7 +83,7 @@ void objBossPlanet2::behave(Game& game, Level& level) {
 }
 
 void objBossPlanet2::chooseFrames(Game& game) {
-  if (hurt_.isHurt) {
+  if (hurt_.isHurt()) {
     face_.scream(game, hurtFrames.end, bossDying_);
   } else if (attacks_.phase() == Phase::prepare) {
     face_.loop(prepareFrames);
@@ -157,7 +157,7 @@ void objBossPlanet2::hitBoss(Game& game, Level& level) {
   parent_ = level.player.planet;
   attacks_.arm(bHealth_);
   face_.frame = hurtFrames.start;
-  hurt_.isHurt = true;
+  hurt_.strike();
 }
 
 void objBossPlanet2::onFatalHit(Game& game, Level& level) {
@@ -184,7 +184,7 @@ void objBossPlanet2::draw(const Game& game, const Level& level, Canvas& canvas) 
                 {.frame = face_.frame, .scale = {scale, scale}, .paint = palette.getColor(!light)});
   if (bHealth_ == 0) {
     nestedFaces.draw(game, canvas, centre, scale, face_.frame, 0,
-                     hurt_.hurtTimer / Hurt::hurtActionTime);
+                     hurt_.hurtTimer() / Hurt::hurtActionTime);
   }
 }
 

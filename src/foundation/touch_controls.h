@@ -60,9 +60,6 @@ struct ButtonLook {
   double alpha = 1;
 };
 
-// The small picture of a button that stands for the overlay in the options.
-inline constexpr ButtonLook buttonIcon{.back = sprIconBtn, .cap = sprIconBtn, .backFrame = 1};
-
 // Every base first, and then the caps, so that no base covers a cap.
 void drawButtons(const Game& game, Canvas& canvas, std::initializer_list<ButtonFace> faces,
                  const ButtonLook& look = {});

@@ -114,7 +114,7 @@ void updatePosition(const Game& game, const Level& level, objPlanet& planet) {
     planet.merging = planet.orbitRadius > 0;
   } else if (!parent || planet.r >= halfScreen || parent->r >= halfScreen || level.death.isDying ||
              (level.zoom.begun() && level.isCurrent(planet))) {
-    planet.pos = glideToCentre(game, planet.pos, level.viewZoom.SCREENWRATIO);
+    planet.pos = easeToCentre(game, planet.pos, level.viewZoom.SCREENWRATIO);
     return;
   } else {
     planet.orbitRadius = nextOrbit(game, level, planet, *parent);

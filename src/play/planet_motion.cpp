@@ -29,7 +29,7 @@ double growIntoRing(double r, double target) {
 
 double mergeOrbit(const Game& game, double orbitRadius) { return game.linLerp(orbitRadius, 0, 12); }
 
-Vec2 glideToCentre(const Game& game, Vec2 pos, double zoom, double div) {
+Vec2 easeToCentre(const Game& game, Vec2 pos, double zoom, double div) {
   const Vec2 centre = game.screen.centre();
   const Vec2 nearer{game.linLerp(pos.x, centre.x, zoom), game.linLerp(pos.y, centre.y, zoom)};
   return game.animateTo(nearer, centre, div, zoom);

@@ -17,7 +17,8 @@ double growIntoRing(double r, double target);
 
 // The orbit of twins that run together after a landing.
 double mergeOrbit(const Game& game, double orbitRadius);
-// `zoom` is the size of the view over that of the room; the larger `div`, the slower.
-Vec2 glideToCentre(const Game& game, Vec2 pos, double zoom = 1, double div = 8);
+// A position a step nearer the screen's centre. `zoom` is the size of the view over that of the
+// room; the larger `div`, the slower.
+Vec2 easeToCentre(const Game& game, Vec2 pos, double zoom = 1, double div = 8);
 
 }  // namespace talven

@@ -23,7 +23,7 @@ void animateWinPose(const Game& game, objPlayer& player) {
 
 void stepWinGlide(const Game& game, Level& level) {
   objPlayer& player = level.player;
-  player.pos = glideToCentre(game, player.pos, level.viewZoom.SCREENWRATIO, 6);
+  player.pos = easeToCentre(game, player.pos, level.viewZoom.SCREENWRATIO, 6);
   player.imageAngle = toDegrees(modAngle(toRadians(player.imageAngle)));
   player.imageAngle += (180 - player.imageAngle) / 12;
   player.theta = -toRadians(player.imageAngle);

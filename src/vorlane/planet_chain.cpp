@@ -150,7 +150,7 @@ void PlanetChain::settle(const Game& game, objVorlPlanet& planet, std::size_t in
     planet.pos = polar(landed_[index - 1].pos, planet.orbitRadius, planet.t);
   } else {
     planet.merging = false;
-    planet.pos = glideToCentre(game, planet.pos);
+    planet.pos = easeToCentre(game, planet.pos);
   }
 }
 

@@ -19,10 +19,32 @@ SaveFile progressFile(const Game& game) {
           game.platform->log};
 }
 
+// The keys kept for each core, named here for both the save and the load.
+struct ProgressKeys {
+  ByCore<Ini::Key> topLevel;
+  ByCore<Ini::Key> prevScore;
+  ByCore<Ini::Key> bestScore;
+};
+
+const ProgressKeys& progressKeys() {
+  static const ProgressKeys keys = [] {
+    ProgressKeys keys;
+    for (int core = 0; core < NUMCORES; ++core) {
+      const std::string c = std::to_string(core);
+      keys.topLevel[core] = dataKey("toplevel" + c);
+      keys.prevScore[core] = dataKey("prevScore" + c);
+      keys.bestScore[core] = dataKey("bestScore" + c);
+    }
+    return keys;
+  }();
+  return keys;
+}
+
 VorlProgress readProgress(const Ini& ini) {
-  const auto count = [&](const std::string& name, int most) {
-    return ini.whole(dataKey(name), 0, most).value_or(0);
+  const auto within = [&](const Ini::Key& key, int most) {
+    return ini.whole(key, 0, most).value_or(0);
   };
+  const auto count = [&](const std::string& name, int most) { return within(dataKey(name), most); };
   constexpr int lastScheme = colorSchemeCount - 1;
   const double colorLvl = ini.real(dataKey("colorLvl")).value_or(0);
   VorlProgress progress{.circles = count("circles", mostCircles),
@@ -33,22 +55,22 @@ VorlProgress readProgress(const Ini& ini) {
                         .unlockAll = count("unlockAll", 1) == 1,
                         .won = count("won", 1) == 1,
                         .bestTime = readBestTime(ini)};
+  const ProgressKeys& keys = progressKeys();
   for (int core = 0; core < NUMCORES; ++core) {
-    const std::string c = std::to_string(core);
-    progress.topLevel[core] = count("toplevel" + c, NUMLEVELS);
-    progress.prevScore[core] = count("prevScore" + c, mostCircles);
-    progress.bestScore[core] = count("bestScore" + c, mostCircles);
+    progress.topLevel[core] = within(keys.topLevel[core], NUMLEVELS);
+    progress.prevScore[core] = within(keys.prevScore[core], mostCircles);
+    progress.bestScore[core] = within(keys.bestScore[core], mostCircles);
   }
   return progress;
 }
 
 Ini writeProgress(const VorlProgress& progress, const Cast& cast) {
+  const ProgressKeys& keys = progressKeys();
   Ini ini;
   for (int core = 0; core < NUMCORES; ++core) {
-    const std::string c = std::to_string(core);
-    ini.set(dataKey("toplevel" + c), progress.topLevel[core]);
-    ini.set(dataKey("prevScore" + c), progress.prevScore[core]);
-    ini.set(dataKey("bestScore" + c), progress.bestScore[core]);
+    ini.set(keys.topLevel[core], progress.topLevel[core]);
+    ini.set(keys.prevScore[core], progress.prevScore[core]);
+    ini.set(keys.bestScore[core], progress.bestScore[core]);
   }
   ini.set(dataKey("begun"), progress.begun);
   ini.set(dataKey("circles"), progress.circles);

@@ -3,12 +3,15 @@
 #include "foundation/audio.h"
 #include "foundation/drawing.h"
 #include "foundation/game.h"
+#include "foundation/touch_controls.h"
 
 namespace talven {
 namespace {
 
 constexpr int volumeSteps = 20;
 constexpr double orbitSize = 53;
+// The picture of a button, of which the planets show the control schemes and the overlay.
+constexpr ButtonLook buttonIcon{.back = sprIconBtn, .cap = sprIconBtn, .backFrame = 1};
 // The button picture is small. These let it fill the planet: in a row of three, and alone.
 constexpr double schemeZoom = 1.75;
 constexpr double overlayZoom = 3.5;
