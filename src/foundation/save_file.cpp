@@ -56,8 +56,12 @@ void SaveFile::save(const Ini& progress) {
 
 void SaveFile::reset(const Ini& fresh) {
   if (!storage_.write(names_.plain, fresh.text()) || !storage_.exists(names_.wrapped)) return;
-  if (const std::optional<std::string> kept = freeName(".bak"))
+  if (const std::optional<std::string> kept = freeName(".bak")) {
     storage_.rename(names_.wrapped, *kept);
+  } else {
+    log_.error(std::string{names_.wrapped} +
+               " is kept as it is: there is no free name to set it aside");
+  }
 }
 
 SaveFile::Unwrapped SaveFile::unwrap() const {
@@ -72,7 +76,7 @@ bool SaveFile::setAside(const char* fault) {
   const std::string name = names_.wrapped;
   const std::optional<std::string> kept = freeName(".bad");
   if (!kept) {
-    log_.error(name + " " + fault + "; leaving it, for there is no free name to set it aside");
+    log_.error(name + " " + fault + "; it is kept as it is: there is no free name to set it aside");
     return false;
   }
   log_.error(name + " " + fault + "; setting it aside as " + *kept);

@@ -212,6 +212,17 @@ TEST_F(Saves, NothingSetAsideIsEverReplaced) {
   }
 }
 
+// With every name taken, a damaged file stays where it is, and no save writes over it.
+TEST_F(Saves, ADamagedFileWithNowhereToGoIsKeptInPlace) {
+  Files start{{"game.sav", "not base64!"}, {"game.sav.bad", "old"}};
+  for (int n = 2; n <= 1000; ++n) start["game.sav.bad" + std::to_string(n)] = "old";
+  launchWith(start);
+  saveData(game);
+  EXPECT_EQ(files.at("game.sav"), "not base64!");
+  EXPECT_EQ(files.size(), start.size() + 1);  // and pref.ini
+  EXPECT_THAT(headless.log.errorLines, Contains(HasSubstr("no free name")));
+}
+
 TEST_F(Saves, ADirectoryInPlaceOfTheFileCannotBeReadAndIsSetAside) {
   const TempDir dir;
   std::filesystem::create_directory(dir.path() / "game.sav");
