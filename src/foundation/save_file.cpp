@@ -19,6 +19,23 @@ constexpr int mostSetAside = 1000;
 
 Ini::Key dataKey(std::string name) { return {dataSection, std::move(name)}; }
 
+ByCore<Ini::Key> coreKeys(std::string_view prefix) {
+  ByCore<Ini::Key> keys;
+  for (int core = 0; core < NUMCORES; ++core)
+    keys[core] = dataKey(std::string{prefix} + std::to_string(core));
+  return keys;
+}
+
+ByLevel<Ini::Key> levelKeys(std::string_view prefix) {
+  ByLevel<Ini::Key> keys;
+  for (int core = 0; core < NUMCORES; ++core) {
+    for (int level = 0; level <= NUMLEVELS; ++level)
+      keys[core][level] =
+          dataKey(std::string{prefix} + std::to_string(core) + std::to_string(level));
+  }
+  return keys;
+}
+
 std::optional<double> readTime(const Ini& ini, const Ini::Key& key) {
   return ini.real(key, 0, longestTime);
 }

@@ -14,6 +14,9 @@ class Storage;
 
 // A key of the one section that the preferences and both modes' progress use.
 Ini::Key dataKey(std::string name);
+// The keys `prefix` + core ("toplevel0" ...), and `prefix` + core + level ("lvlTime010" ...).
+ByCore<Ini::Key> coreKeys(std::string_view prefix);
+ByLevel<Ini::Key> levelKeys(std::string_view prefix);
 
 // A time in ticks. No value when it is missing, negative or beyond belief.
 std::optional<double> readTime(const Ini& ini, const Ini::Key& key);

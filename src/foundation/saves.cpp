@@ -25,19 +25,8 @@ struct ProgressKeys {
 };
 
 const ProgressKeys& progressKeys() {
-  static const ProgressKeys keys = [] {
-    ProgressKeys keys;
-    for (int core = 0; core < NUMCORES; ++core) {
-      const std::string c = std::to_string(core);
-      keys.topLevel[core] = dataKey("toplevel" + c);
-      for (int level = 0; level <= NUMLEVELS; ++level) {
-        const std::string cl = c + std::to_string(level);
-        keys.lvlTime[core][level] = dataKey("lvlTime" + cl);
-        keys.lvlZeroDeaths[core][level] = dataKey("lvlZeroDeaths" + cl);
-      }
-    }
-    return keys;
-  }();
+  static const ProgressKeys keys{coreKeys("toplevel"), levelKeys("lvlTime"),
+                                 levelKeys("lvlZeroDeaths")};
   return keys;
 }
 

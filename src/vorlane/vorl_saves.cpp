@@ -27,16 +27,8 @@ struct ProgressKeys {
 };
 
 const ProgressKeys& progressKeys() {
-  static const ProgressKeys keys = [] {
-    ProgressKeys keys;
-    for (int core = 0; core < NUMCORES; ++core) {
-      const std::string c = std::to_string(core);
-      keys.topLevel[core] = dataKey("toplevel" + c);
-      keys.prevScore[core] = dataKey("prevScore" + c);
-      keys.bestScore[core] = dataKey("bestScore" + c);
-    }
-    return keys;
-  }();
+  static const ProgressKeys keys{coreKeys("toplevel"), coreKeys("prevScore"),
+                                 coreKeys("bestScore")};
   return keys;
 }
 
